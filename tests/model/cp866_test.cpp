@@ -1,0 +1,50 @@
+#include "model/cp866.h"
+
+#include <gtest/gtest.h>
+
+namespace arkn {
+namespace {
+
+struct Sample {
+  const char* utf8;
+  const char* cp;
+};
+
+// Letters, box drawing and the special glyphs the screens use.
+const Sample kSamples[] = {
+    {"Проба пера", "\x8F\xE0\xAE\xA1\xA0 \xAF\xA5\xE0\xA0"},
+    {"ЁёЯя", "\xF0\xF1\x9F\xEF"},
+    {"┌─┐│└┘├┤┬┴┼", "\xDA\xC4\xBF\xB3\xC0\xD9\xC3\xB4\xC2\xC1\xC5"},
+    {"═║╔╗╚╝", "\xCD\xBA\xC9\xBB\xC8\xBC"},
+    {"∙░■", "\xF9\xB0\xFE"},
+    {"▲▼", "\x1E\x1F"},
+    {"гpад", "\xA3p\xA0\xA4"},  // a Latin p among Cyrillic letters stays Latin
+};
+
+TEST(Cp866, ConvertsBothWays) {
+  for (const Sample& s : kSamples) {
+    bool ok = true;
+    EXPECT_EQ(cp866_from_utf8(s.utf8, &ok), s.cp) << s.utf8;
+    EXPECT_TRUE(ok) << s.utf8;
+    EXPECT_EQ(cp866_to_utf8(s.cp), s.utf8) << s.utf8;
+  }
+}
+
+TEST(Cp866, EveryByteRoundTrips) {
+  for (int b = 1; b < 256; ++b) {
+    std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(cp866_from_utf8(cp866_to_utf8(one)), one) << b;
+  }
+}
+
+TEST(Cp866, UnknownCharactersAndBrokenUtf8BecomeQuestionMarks) {
+  bool ok = true;
+  EXPECT_EQ(cp866_from_utf8("a€b", &ok), "a?b");
+  EXPECT_FALSE(ok);
+  ok = true;
+  EXPECT_EQ(cp866_from_utf8("x\xC3", &ok), "x?");
+  EXPECT_FALSE(ok);
+}
+
+}  // namespace
+}  // namespace arkn
