@@ -1,0 +1,77 @@
+#pragma once
+// Checked access to the tables of the model.
+//
+// A model file is outside input: its counts and vector numbers can be anything.
+// The rule throughout the program: a count is clamped to its table when it is
+// used, and an index or vector number outside its table counts as absent (the
+// accessor gives nullptr or -1 and the caller skips it). The records keep the
+// bytes they were given, so a file still saves back unchanged.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "model/limits.h"
+#include "model/model.h"
+
+namespace arkn {
+
+// `n` clamped to 0..max.
+constexpr int clamp_count(int n, int max) { return std::clamp(n, 0, max); }
+
+// True for a user vector number 1..50.
+constexpr bool valid_vec(int v) { return v >= 1 && v <= kMaxVec; }
+
+// True for a parameter code of unknowns and links: 0 L, 1 A, 2 B.
+constexpr bool valid_unknown_par(int p) { return p >= 0 && p <= 2; }
+
+// True for any parameter code 0..8 (L A B V Q dB W E ddB).
+constexpr bool valid_par_code(int p) { return p >= 0 && p < kParCodes; }
+
+// The vector record of number v, or nullptr when v is not a user vector.
+inline Vector* vector_at(std::span<Vector, kVecRecords> vectors, int v) {
+  return valid_vec(v) ? &vectors[static_cast<std::size_t>(v)] : nullptr;
+}
+inline const Vector* vector_at(std::span<const Vector, kVecRecords> vectors, int v) {
+  return valid_vec(v) ? &vectors[static_cast<std::size_t>(v)] : nullptr;
+}
+
+// Positions in use: n_pos clamped to 1..72.
+inline int pos_count(const MODEL& m) { return std::clamp<int>(m.n_pos, 1, kMaxPos); }
+
+// The current position clamped to the positions in use.
+inline int current_pos(const MODEL& m) { return std::clamp<int>(m.cur_pos, 0, pos_count(m) - 1); }
+
+// Model arguments in use, 0..3.
+inline int arg_count(const MODEL& m) { return clamp_count(m.n_arg, kMaxArg); }
+
+// Contours in use, 0..6.
+inline int contur_count(const MODEL& m) { return clamp_count(m.n_contur, kMaxContur); }
+
+// The contour record solved k-th, or nullptr when contur_order holds no valid index there.
+inline CONTUR* contur_in_order(MODEL& m, int k) {
+  if (k < 0 || k >= contur_count(m)) return nullptr;
+  int c = m.contur_order[static_cast<std::size_t>(k)];
+  return (c >= 0 && c < kMaxContur) ? &m.conturs[static_cast<std::size_t>(c)] : nullptr;
+}
+inline const CONTUR* contur_in_order(const MODEL& m, int k) {
+  return contur_in_order(const_cast<MODEL&>(m), k);
+}
+
+// Vectors listed in a contour, 0..10.
+inline int vec_count(const CONTUR& c) { return clamp_count(c.n_vec, kMaxContVec); }
+
+// Entries of used_vec in use, 0..51.
+inline int used_count(const MODEL& m) { return clamp_count(m.n_used_vec, kUsedVecSlots); }
+
+// Active forces and moments in use, 0..3.
+inline int force_count(const Dinam& d) { return clamp_count(d.n_force, kMaxForce); }
+inline int moment_count(const Dinam& d) { return clamp_count(d.n_moment, kMaxMoment); }
+
+// Series of a graph family in use, 0..6.
+inline int graf_count(const ZAV& z) { return clamp_count(z.n_graf, kMaxSeries); }
+
+// Centres of mass of a link in use, 0..2.
+inline int centre_count(const Mass& m) { return clamp_count(m.n_mass, kMaxCentres); }
+
+}  // namespace arkn
