@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,32 @@ std::unique_ptr<SPASE_DAT> changed_root() {
   r->dvs[2].bore = 0.08;
   r->law_14.law_to = 2.5;
   return r;
+}
+
+std::int16_t i16_at(const std::string& b, std::size_t off) {
+  return static_cast<std::int16_t>(static_cast<std::uint8_t>(b[off]) |
+                                   (static_cast<std::uint8_t>(b[off + 1]) << 8));
+}
+
+double f64_at(const std::string& b, std::size_t off) {
+  std::uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(b[off + i]);
+  return std::bit_cast<double>(v);
+}
+
+TEST(ConfigFile, NewRootImageHoldsTheDiagramAndLawDefaults) {
+  auto r = std::make_unique<SPASE_DAT>();
+  std::string b = image_of(*r);
+  ASSERT_EQ(b.size(), 49864u);
+  EXPECT_EQ(i16_at(b, 2), 1);  // n_dvs
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::size_t d = 49492 + 112 * k;
+    EXPECT_EQ(i16_at(b, d + 2), 1) << k;  // force_no
+    EXPECT_EQ(f64_at(b, d + 88), 101000.0) << k;
+    EXPECT_EQ(f64_at(b, d + 96), 1.4) << k;
+    EXPECT_EQ(f64_at(b, d + 104), 1.33) << k;
+  }
+  EXPECT_EQ(b.substr(49828), std::string(36, '\0'));
 }
 
 TEST(ConfigFile, FullFileRestoresTheWholeRootRecord) {
