@@ -166,7 +166,9 @@ void numeric_derivatives(MODEL& m, const Remembered& r, int pos, double dt) {
       v.vel[p] = v.acc[p] = 0;
       continue;
     }
-    differentiate(v.par[p], r.x[i], v.vel[p], v.acc[p], dt);
+    // Angles are kept in −π..π: difference the turn, not the jump at the cut.
+    const double old = (p == kParL) ? r.x[i] : v.par[p] - norm_angle(v.par[p] - r.x[i]);
+    differentiate(v.par[p], old, v.vel[p], v.acc[p], dt);
     if (pos == 1) v.acc[p] = 0;
   }
 }
