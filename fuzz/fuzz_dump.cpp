@@ -18,6 +18,7 @@
 namespace arkn {
 namespace {
 
+// Aborts unless the image, read into an R, comes back from its JSON text unchanged.
 template <class R>
 void round_trip(std::span<const std::uint8_t> image) {
   auto record = std::make_unique<R>();

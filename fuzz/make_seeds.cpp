@@ -21,6 +21,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Writes a whole file; false on any failure.
 bool write_file(const std::string& path, const Bytes& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
@@ -124,6 +125,7 @@ bool record_seeds(const std::string& dir) {
   return ok;
 }
 
+// Writes the model seeds, the record seeds and the dictionary; 0 or 1 as an exit code.
 int make_seeds(const std::string& dir, const std::string& record_dir, const std::string& dict_file) {
   struct Seed {
     const char* name;
