@@ -71,7 +71,7 @@ char32_t cp866_char(std::uint8_t b) {
 
 int cp866_byte(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return static_cast<int>(c);
-  if (c == 0) return 0;
+  if (c < 0x20) return static_cast<int>(c);  // line breaks and tabs of texts and formats
   if (c >= 0x0410 && c <= 0x043F) return static_cast<int>(0x80 + (c - 0x0410));
   if (c >= 0x0440 && c <= 0x044F) return static_cast<int>(0xE0 + (c - 0x0440));
   for (int b = 1; b < 256; ++b) {

@@ -37,6 +37,12 @@ TEST(Cp866, EveryByteRoundTrips) {
   }
 }
 
+TEST(Cp866, ControlCharactersOfTextsStayThemselves) {
+  bool ok = true;
+  EXPECT_EQ(cp866_from_utf8("\n Итог\t1\n", &ok), "\n \x88\xE2\xAE\xA3\t1\n");
+  EXPECT_TRUE(ok);
+}
+
 TEST(Cp866, UnknownCharactersAndBrokenUtf8BecomeQuestionMarks) {
   bool ok = true;
   EXPECT_EQ(cp866_from_utf8("a€b", &ok), "a?b");
