@@ -51,29 +51,42 @@ Point3 advance(const Point3& p, double l, double a, double b, bool spatial, Exte
 
 }  // namespace
 
-PlanPoints plan_points(const MODEL& m, Extents* ext) {
-  PlanPoints pts;
+ContourChain contour_chain(const MODEL& m, const CONTUR& c, const PlanPoints& pts, Extents* ext) {
+  ContourChain chain;
   bool spatial = m.space_mode == 1;
+  chain.start = contour_start(c, pts);
+  Point3 p = chain.start;
+  for (int j = 0; j < vec_count(c); ++j) {
+    int g = c.vec[static_cast<std::size_t>(j)];
+    const Vector* v = vector_at(m.vectors, g);
+    if (!v) continue;
+    ChainLink& link = chain.links[static_cast<std::size_t>(chain.n++)];
+    link.vec = g;
+    link.end = p = advance(p, v->par[kParL], v->par[kParA], v->par[kParB], spatial, ext);
+    if (c.close.open == 1 && c.close.vec == g) {  // the gap of an open contour
+      link.gap = true;
+      link.gap_end = p = advance(p, c.close.delta, v->par[kParA], v->par[kParB], spatial, ext);
+    }
+  }
+  return chain;
+}
+
+PlanPoints plan_points(const MODEL& m, Extents* ext) { return walk_contours(m, ext, nullptr); }
+
+PlanPoints walk_contours(const MODEL& m, Extents* ext, const ChainFn& each) {
+  PlanPoints pts;
   for (int k = 0; k < contur_count(m); ++k) {
     const CONTUR* c = contur_in_order(m, k);
     if (!c) continue;
     auto ci = static_cast<std::size_t>(c - m.conturs.data());
-    Point3 p = contour_start(*c, pts);
-    for (int j = 0; j < vec_count(*c); ++j) {
-      int g = c->vec[static_cast<std::size_t>(j)];
-      const Vector* v = vector_at(m.vectors, g);
-      if (!v) continue;
-      Point3 q = advance(p, v->par[kParL], v->par[kParA], v->par[kParB], spatial, ext);
-      auto gi = static_cast<std::size_t>(g);
-      pts.x[gi] = q.x, pts.y[gi] = q.y;
-      if (spatial) pts.z[gi] = q.z;
-      p = q;
-      if (c->close.open == 1 && c->close.vec == g) {  // the gap of an open contour
-        p = advance(p, c->close.delta, v->par[kParA], v->par[kParB], spatial, ext);
-        pts.gap[ci] = p;
-        pts.has_gap[ci] = true;
-      }
+    ContourChain chain = contour_chain(m, *c, pts, ext);
+    for (int j = 0; j < chain.n; ++j) {
+      const ChainLink& link = chain.links[static_cast<std::size_t>(j)];
+      auto gi = static_cast<std::size_t>(link.vec);
+      pts.x[gi] = link.end.x, pts.y[gi] = link.end.y, pts.z[gi] = link.end.z;
+      if (link.gap) pts.gap[ci] = link.gap_end, pts.has_gap[ci] = true;
     }
+    if (each) each(*c, chain);
   }
   return pts;
 }

@@ -2,6 +2,7 @@
 // End points of the contour vectors at the current position, and the extents
 // of the mechanism over the positions.
 #include <array>
+#include <functional>
 
 #include "model/limits.h"
 #include "model/model.h"
@@ -32,6 +33,22 @@ struct PlanPoints {
   std::array<bool, kMaxContur> has_gap{};     // per contour record: it was open
 };
 
+// One vector of a contour chain: its number, its end point and, for the
+// vector at which an open contour stays open, the end of the gap after it.
+struct ChainLink {
+  int vec = 0;
+  Point3 end;
+  bool gap = false;
+  Point3 gap_end;
+};
+
+// A contour laid head to tail from its start point; absent vectors are left out.
+struct ContourChain {
+  Point3 start;
+  std::array<ChainLink, kMaxContVec> links{};
+  int n = 0;  // links in use
+};
+
 // Widens extents axis `axis` (0 x, 1 y, 2 z) to include v.
 void widen(Extents& ext, int axis, double v);
 
@@ -46,6 +63,15 @@ PlanPoints plan_points(const MODEL& model, Extents* ext);
 // The point at which contour `c` starts: its offset from the end point of its
 // start vector (the origin for 0 or a number outside the table).
 Point3 contour_start(const CONTUR& c, const PlanPoints& pts);
+
+// The chain of contour c, starting from the end points already in `pts`;
+// `ext`, when given, widens to every end point and gap end.
+ContourChain contour_chain(const MODEL& model, const CONTUR& c, const PlanPoints& pts, Extents* ext);
+
+// Lays out every contour in solving order, each from the end points of the
+// contours before it, and hands each chain to `each` (when given).
+using ChainFn = std::function<void(const CONTUR&, const ContourChain&)>;
+PlanPoints walk_contours(const MODEL& model, Extents* ext, const ChainFn& each);
 
 // One position of the extents pass: at k = 0 the extents restart at the
 // origin; a drawn position (all, or the selected ones) widens them.
