@@ -1,6 +1,6 @@
 #include "graphs/angles.h"
 #include "graphs/graph_tables.h"
-#include "graphs/units_standin.h"
+#include "model/units.h"
 #include "model/access.h"
 
 namespace arkn {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "graphs/series.h"
-#include "graphs/units_standin.h"
+#include "model/units.h"
 #include "model/access.h"
 
 namespace arkn {
@@ -28,8 +28,8 @@ double vectors_angle(int v1, int v2, int space_mode, const VectorTable& vectors)
   const Vector* a = vector_at(vectors, v1);
   const Vector* b = vector_at(vectors, v2);
   if (!a || !b) return 0;
-  double ba = space_mode == 1 ? a->par[kParB] : 0;
-  double bb = space_mode == 1 ? b->par[kParB] : 0;
+  double ba = is_spatial(space_mode) ? a->par[kParB] : 0;
+  double bb = is_spatial(space_mode) ? b->par[kParB] : 0;
   return joint_angle(a->par[kParL], a->par[kParA], ba, b->par[kParL], b->par[kParA], bb);
 }
 

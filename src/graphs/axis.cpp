@@ -1,6 +1,6 @@
 #include "graphs/axis.h"
 
-#include "graphs/units_standin.h"
+#include "model/units.h"
 #include "model/access.h"
 
 namespace arkn {
@@ -34,7 +34,7 @@ double axis_factor(int type, int p, const ED_IZM& units) {
 int code_index(int space_mode, int type, int p) {
   if (type == kAxisPos) return 0;
   if (type < kAxisPar || type > kAxisPar2 || !valid_unknown_par(p)) return -1;
-  return space_mode == 1 ? 9 + 3 * type + p : 1 + 2 * type + p;
+  return is_spatial(space_mode) ? 9 + 3 * type + p : 1 + 2 * type + p;
 }
 
 std::array<char, 2> code_chars(const Text<80, 0>& codes, int index) {

@@ -1,6 +1,6 @@
 #include "kinematics/increments.h"
 
-#include "graphs/units_standin.h"
+#include "model/units.h"
 #include "model/access.h"
 
 namespace arkn {

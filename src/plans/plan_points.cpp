@@ -53,7 +53,7 @@ Point3 advance(const Point3& p, double l, double a, double b, bool spatial, Exte
 
 ContourChain contour_chain(const MODEL& m, const CONTUR& c, const PlanPoints& pts, Extents* ext) {
   ContourChain chain;
-  bool spatial = m.space_mode == 1;
+  bool spatial = is_spatial(m.space_mode);
   chain.start = contour_start(c, pts);
   Point3 p = chain.start;
   for (int j = 0; j < vec_count(c); ++j) {
