@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "graphs/series.h"
+#include "kinematics/cycle.h"
 #include "model/access.h"
 #include "report/dxf_writer.h"
 
@@ -58,5 +59,9 @@ int dxf_graphs(MODEL& m, int kind, const CycleFn& cycle, const char* path) {
   if (!f) return kDxfNotCreated;
   return write_dxf_file(f, dxf_graphs_text(m, cycle));
 }
+
+void kinematic_cycle(MODEL& m, const PositionFn& each) { run_cycle(m, [&](MODEL& mm, int k) { each(mm, k); }); }
+
+int dxf_graphs(MODEL& m, int kind, const char* path) { return dxf_graphs(m, kind, kinematic_cycle, path); }
 
 }  // namespace arkn

@@ -23,4 +23,10 @@ std::string dxf_graphs_text(MODEL& model, const CycleFn& cycle);
 // export before any calculation.
 int dxf_graphs(MODEL& model, int kind, const CycleFn& cycle, const char* path = kDxfGraphsFile);
 
+// The same over the calculation cycle of the kinematics.
+int dxf_graphs(MODEL& model, int kind, const char* path = kDxfGraphsFile);
+
+// The calculation cycle of the kinematics as a CycleFn.
+void kinematic_cycle(MODEL& model, const PositionFn& each);
+
 }  // namespace arkn

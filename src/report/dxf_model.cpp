@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kinematics/cycle.h"
 #include "plans/plan_points.h"
 #include "report/dxf_writer.h"
 
@@ -26,6 +27,17 @@ int dxf_model(const MODEL& m, const char* path) {
   std::FILE* f = std::fopen(path, "w");
   if (!f) return kDxfNotCreated;
   return write_dxf_file(f, dxf_model_text(m));
+}
+
+int dxf_model_cycle(MODEL& m, const char* path) {
+  std::FILE* f = std::fopen(path, "w");
+  if (!f) return kDxfNotCreated;
+  std::string text;
+  int last = pos_count(m) - 1;
+  run_cycle(m, [&](MODEL& mm, int k) {
+    if (k == last) text = dxf_model_text(mm);
+  });
+  return write_dxf_file(f, text);
 }
 
 }  // namespace arkn

@@ -17,4 +17,9 @@ std::string dxf_model_text(const MODEL& model);
 // Writes the drawing to `path`, created anew; a DxfResult.
 int dxf_model(const MODEL& model, const char* path = kDxfModelFile);
 
+// Runs the calculation cycle and writes the drawing of its last position, as
+// a drawing written after every position leaves it; the current position is
+// solved again afterwards. A file that cannot be created stops it first.
+int dxf_model_cycle(MODEL& model, const char* path = kDxfModelFile);
+
 }  // namespace arkn

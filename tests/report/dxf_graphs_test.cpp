@@ -112,5 +112,18 @@ TEST(DxfGraphs, FailuresDoNothing) {
   std::remove(path.c_str());
 }
 
+TEST(DxfGraphs, OverTheKinematicCycleTheCurrentPositionIsRestored) {
+  auto m = model(2, 1);
+  m->n_arg = 0;
+  m->cur_pos = 1;
+  m->vectors[1].par[0] = 0.5;
+  std::string path = std::string(ARKN_BINARY_DIR) + "/dxf_graphs_cycle_test.dxf";
+  ASSERT_EQ(dxf_graphs(*m, 0, path.c_str()), kDxfWritten);
+  EXPECT_EQ(m->cur_pos, 1);
+  EXPECT_EQ(m->zav.graf[1].x_max, 3);
+  EXPECT_EQ(m->zav.graf[1].y_max, 0.5);
+  std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace arkn

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "../plans/two_contours.h"
 #include "dxf_groups.h"
 #include "report/dxf_writer.h"
 
@@ -17,32 +18,10 @@ namespace arkn {
 namespace {
 
 using test::polylines;
+using test::two_contours;
 using test::Vertex;
 
 constexpr double kPi = std::numbers::pi;
-
-// Two planar contours: contour 0 of three vectors from (0.1, 0), contour 1 of
-// two from the end of vector 2 plus (0.1, 0), open after vector 4 by 0.1.
-std::unique_ptr<MODEL> two_contours() {
-  auto m = std::make_unique<MODEL>();
-  m->n_contur = 2;
-  m->vectors[1].par = {0.3, 0, 0};
-  m->vectors[2].par = {0.4, kPi / 2, 0.7};  // B is ignored in a planar model
-  m->vectors[3].par = {0.5, kPi + std::atan2(0.4, 0.3), 0};
-  m->vectors[4].par = {0.2, kPi / 2, 0};
-  m->vectors[5].par = {0.5, kPi, 0};
-  CONTUR& c0 = m->conturs[0];
-  c0.n_vec = 3;
-  c0.vec[0] = 1, c0.vec[1] = 2, c0.vec[2] = 3;
-  c0.xo = 0.1;
-  CONTUR& c1 = m->conturs[1];
-  c1.n_vec = 2;
-  c1.vec[0] = 4, c1.vec[1] = 5;
-  c1.start_vec = 2;
-  c1.xo = 0.1;
-  c1.close = {1, 4, 0.1};
-  return m;
-}
 
 void expect_vertex(const Vertex& v, double x, double y, double z = 0) {
   EXPECT_NEAR(v.x, x, 1e-6);
@@ -121,6 +100,21 @@ TEST(DxfModel, WritesTheFileAndReportsOneThatCannotBeCreated) {
   EXPECT_EQ(s.str(), dxf_model_text(*m));
   std::remove(path.c_str());
   EXPECT_EQ(dxf_model(*m, "/nonexistent-dir/ark_dxf.dxf"), kDxfNotCreated);
+}
+
+TEST(DxfModel, OverTheCycleTheLastPositionIsDrawnAndTheCurrentOneRestored) {
+  auto m = two_contours();
+  m->n_pos = 5;
+  m->cur_pos = 2;
+  std::string path = std::string(ARKN_BINARY_DIR) + "/dxf_model_cycle_test.dxf";
+  ASSERT_EQ(dxf_model_cycle(*m, path.c_str()), kDxfWritten);
+  EXPECT_EQ(m->cur_pos, 2);
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_EQ(s.str(), dxf_model_text(*m));  // every position of this model is alike
+  std::remove(path.c_str());
+  EXPECT_EQ(dxf_model_cycle(*m, "/nonexistent-dir/ark_dxf.dxf"), kDxfNotCreated);
 }
 
 }  // namespace
