@@ -7,7 +7,7 @@
 #include <memory>
 #include <numbers>
 
-#include "two_contours.h"
+#include "plan_models.h"
 
 namespace arkn {
 namespace {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
+#include "../plans/plan_models.h"
 #include "dxf_groups.h"
 #include "report/dxf_writer.h"
 
@@ -123,6 +125,28 @@ TEST(DxfGraphs, OverTheKinematicCycleTheCurrentPositionIsRestored) {
   EXPECT_EQ(m->zav.graf[1].x_max, 3);
   EXPECT_EQ(m->zav.graf[1].y_max, 0.5);
   std::remove(path.c_str());
+}
+
+TEST(DxfGraphs, SliderTravelOverTheCrankAngleOfARealCycle) {
+  // Series 0: L of the slider (m) against the crank angle (degrees), as curve.
+  auto m = test::crank_slider();
+  m->zav.view = 1;
+  Graf& g = m->zav.graf[0];
+  g.x_vec = 1, g.x_type = 0, g.x_par = 1;
+  g.y_vec = 3, g.y_type = 0, g.y_par = 0;
+  std::string path = std::string(ARKN_BINARY_DIR) + "/dxf_graphs_slider_test.dxf";
+  ASSERT_EQ(dxf_graphs(*m, 0, path.c_str()), kDxfWritten);
+  std::remove(path.c_str());
+  EXPECT_NEAR(g.x_max, 360, 1e-9);
+  EXPECT_NEAR(g.y_min, 0.3, 1e-9);
+  EXPECT_NEAR(g.y_max, 0.5, 1e-9);
+  auto p = polylines(dxf_graphs_text(*m, kinematic_cycle));
+  ASSERT_EQ(p.size(), 1u + 5);
+  EXPECT_NEAR(p[0].vertices[1].x, 360, 1e-6);
+  EXPECT_NEAR(p[0].vertices[2].y, 0.5, 1e-6);
+  EXPECT_NEAR(p[2].vertices[1].x, 90, 1e-6);
+  EXPECT_NEAR(p[2].vertices[1].y, std::sqrt(0.15), 1e-6);
+  EXPECT_NEAR(p[3].vertices[1].y, 0.3, 1e-6);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "../plans/two_contours.h"
+#include "../plans/plan_models.h"
 #include "dxf_groups.h"
 #include "report/dxf_writer.h"
 
