@@ -1,7 +1,7 @@
 #include "graphs/angles.h"
 #include "graphs/graph_tables.h"
-#include "model/units.h"
 #include "model/access.h"
+#include "model/units.h"
 
 namespace arkn {
 namespace {

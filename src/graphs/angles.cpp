@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "graphs/series.h"
-#include "model/units.h"
 #include "model/access.h"
+#include "model/units.h"
 
 namespace arkn {
 

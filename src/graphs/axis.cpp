@@ -1,7 +1,7 @@
 #include "graphs/axis.h"
 
-#include "model/units.h"
 #include "model/access.h"
+#include "model/units.h"
 
 namespace arkn {
 
@@ -25,8 +25,7 @@ double axis_factor(int type, int p, const ED_IZM& units) {
     case kAxisPar:
     case kAxisPar2: return unit_factor(units, linear ? kLength : kAngle);
     case kAxisVel: return unit_factor(units, linear ? kLinVel : kAngVel);
-    case kAxisAcc:
-      return unit_factor(units, linear ? kLinAcc : kAngAcc);
+    case kAxisAcc: return unit_factor(units, linear ? kLinAcc : kAngAcc);
     default: return 0;
   }
 }

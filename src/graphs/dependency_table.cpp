@@ -1,5 +1,4 @@
 #include "graphs/graph_tables.h"
-
 #include "graphs/series.h"
 #include "model/access.h"
 #include "model/cp866.h"
@@ -42,7 +41,8 @@ void print_dependencies(ZAV& zav, int space_mode, int pos, int n_pos, const ED_I
     out.printf("\n ЗАВИСИМОСТИ ПАРАМЕТРОВ ВЕКТОРОВ");
     rule(out, "\n┌────", kColumn, n, "┐");
     out.printf("\n│Nпол");
-    for (int i = 0; i < n; ++i) dependency_heading(out, zav, zav.graf[static_cast<std::size_t>(i)], space_mode);
+    for (int i = 0; i < n; ++i)
+      dependency_heading(out, zav, zav.graf[static_cast<std::size_t>(i)], space_mode);
     out.printf("│");
     rule(out, "\n├────", kColumn, n, "┤");
   }

@@ -19,9 +19,13 @@ double nice(double r) {
   if (!std::isfinite(r) || r <= 1e-7) return -1;
   double f = 1;
   if (r < 1) {
-    do f /= 10; while (f > r);
+    do {
+      f /= 10;
+    } while (f > r);
   } else {
-    do f *= 10; while (f < r);
+    do {
+      f *= 10;
+    } while (f < r);  // at least once: f >= 10
   }
   if (f >= 0.1 && f <= 1.1) return f;
   for (int d = 1; d <= 9; ++d)
@@ -98,7 +102,8 @@ SeriesFrame fit_series(ZAV& zav, int i) {
 
 std::array<SeriesFrame, kMaxSeries> fit_frame(ZAV& zav) {
   std::array<SeriesFrame, kMaxSeries> frames{};
-  for (int i = 0; i < graf_count(zav); ++i) frames[static_cast<std::size_t>(i)] = fit_series(zav, i);
+  for (int i = 0; i < graf_count(zav); ++i)
+    frames[static_cast<std::size_t>(i)] = fit_series(zav, i);
   return frames;
 }
 
@@ -160,7 +165,8 @@ std::string legend_text(const ZAV& zav, const Graf& g, int space_mode) {
   char o = (g.op >= 0 && g.op < 5) ? kOps[g.op] : ' ';
   char buf[64];
   if (cx != 0 && cy != 0)
-    std::snprintf(buf, sizeof buf, "%c%c%-3d %1c %c%c%-3d", x[0], x[1], g.x_vec, o, y[0], y[1], g.y_vec);
+    std::snprintf(buf, sizeof buf, "%c%c%-3d %1c %c%c%-3d", x[0], x[1], g.x_vec, o, y[0], y[1],
+                  g.y_vec);
   else if (cy != 0)
     std::snprintf(buf, sizeof buf, "%c%c %c%c%-3d", x[0], x[1], y[0], y[1], g.y_vec);
   else if (cx != 0)

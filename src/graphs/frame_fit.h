@@ -48,9 +48,9 @@ std::array<int, 2> screen_point(const Graf& g, double x, double y);
 
 // The step from the previous to the current point of a series.
 struct Step {
-  bool drawn = false;     // false: too short, or the first drawn position
-  int x1 = 0, y1 = 0;     // previous point, pixels
-  int x2 = 0, y2 = 0;     // current point, pixels
+  bool drawn = false;  // false: too short, or the first drawn position
+  int x1 = 0, y1 = 0;  // previous point, pixels
+  int x2 = 0, y2 = 0;  // current point, pixels
 };
 
 // The step to draw for the current point (`draw` 0 for the first drawn

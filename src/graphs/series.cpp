@@ -8,8 +8,10 @@
 namespace arkn {
 
 void take_point(Graf& g, int pos, const ED_IZM& units, const VectorTable& vectors) {
-  g.x_cur = axis_raw(g.x_type, g.x_vec, g.x_par, pos, vectors) * axis_factor(g.x_type, g.x_par, units);
-  g.y_cur = axis_raw(g.y_type, g.y_vec, g.y_par, pos, vectors) * axis_factor(g.y_type, g.y_par, units);
+  g.x_cur =
+      axis_raw(g.x_type, g.x_vec, g.x_par, pos, vectors) * axis_factor(g.x_type, g.x_par, units);
+  g.y_cur =
+      axis_raw(g.y_type, g.y_vec, g.y_par, pos, vectors) * axis_factor(g.y_type, g.y_par, units);
 }
 
 void extend_range(Graf& g, bool first) {
@@ -58,8 +60,8 @@ void apply_dependent_scale(ZAV& zav, int i, int pos, double total_time, SeriesSt
   if (derived_from_first(g.y_type, g.y_vec, g.y_par, g0.y_type, g0.y_vec, g0.y_par)) g.y_cur /= s;
 }
 
-bool collect(ZAV& zav, int pos, double total_time, const ED_IZM& units,
-             const VectorTable& vectors, SeriesState& st) {
+bool collect(ZAV& zav, int pos, double total_time, const ED_IZM& units, const VectorTable& vectors,
+             SeriesState& st) {
   if (pos == 0) st.drawn = 0;
   if (!position_drawn(zav, pos)) return false;
   ++st.drawn;

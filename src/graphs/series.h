@@ -23,7 +23,7 @@ bool position_drawn(const ZAV& zav, int pos);
 void apply_dependent_scale(ZAV& zav, int i, int pos, double total_time, SeriesState& st);
 
 // Collects one position of the dependencies family; true when it is drawn.
-bool collect(ZAV& zav, int pos, double total_time, const ED_IZM& units,
-             const VectorTable& vectors, SeriesState& st);
+bool collect(ZAV& zav, int pos, double total_time, const ED_IZM& units, const VectorTable& vectors,
+             SeriesState& st);
 
 }  // namespace arkn

@@ -9,7 +9,7 @@
 namespace arkn {
 
 struct SeriesState {
-  int drawn = 0;                             // positions drawn so far in this pass
+  int drawn = 0;                               // positions drawn so far in this pass
   std::array<double, kMaxSeries> dep_scale{};  // dependent-scale divisor per series; 0 = none yet
 };
 

@@ -21,7 +21,8 @@ void print_sums(Sum_Par& s, int space_mode, int pos, int n_pos, const ED_IZM& un
       const Graf& g = s.graf[static_cast<std::size_t>(i)];
       auto x = code_chars(s.codes, code_index(space_mode, g.x_type, g.x_par));
       auto y = code_chars(s.codes, code_index(space_mode, g.y_type, g.y_par));
-      out.printf("   %c%c%-2d%c%c%c%2d   ", x[0], x[1], g.x_vec, op_symbol(s, g.op), y[0], y[1], g.y_vec);
+      out.printf("   %c%c%-2d%c%c%c%2d   ", x[0], x[1], g.x_vec, op_symbol(s, g.op), y[0], y[1],
+                 g.y_vec);
     }
     out.printf("│");
     rule(out, "\n├────", kColumn, n, "┤");

@@ -1,12 +1,13 @@
 #include "kinematics/increments.h"
 
-#include "model/units.h"
 #include "model/access.h"
+#include "model/units.h"
 
 namespace arkn {
 namespace {
 
-constexpr const char* kRule = " +----------------------------------------------------------------------+\n";
+constexpr const char* kRule =
+    " +----------------------------------------------------------------------+\n";
 
 // The quantities of the parameter, its velocity and its acceleration.
 struct Kind {
@@ -53,8 +54,9 @@ void increments_row(const Z_v& zv, int k, int n, double t, const ED_IZM& units,
   bool length = zv.zv_kind == 0;
   const Kind& kind = length ? kLengthKind : kAngleKind;
   if (k == 0) {
-    out.printf(length ? "\n  Изменение длины вектора N: %-2d " : "\n  Изменение угла  вектора N: %-2d ",
-               zv.zv_vec);
+    out.printf(
+        length ? "\n  Изменение длины вектора N: %-2d " : "\n  Изменение угла  вектора N: %-2d ",
+        zv.zv_vec);
     out.printf("  относительно начального положения ");
     out.printf("\n   1-я,2-я производные \n");
   }
@@ -63,7 +65,9 @@ void increments_row(const Z_v& zv, int k, int n, double t, const ED_IZM& units,
     if (k == 0) out.printf("%s", cp866(msg).c_str());
     return;
   }
-  double fp = unit_factor(units, kind.p), fv = unit_factor(units, kind.v), fw = unit_factor(units, kind.w);
+  double fp = unit_factor(units, kind.p);
+  double fv = unit_factor(units, kind.v);
+  double fw = unit_factor(units, kind.w);
   auto i = static_cast<std::size_t>(kind.par);
   if (k == 0) {
     double dt = t / n;

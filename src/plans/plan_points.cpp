@@ -94,7 +94,8 @@ PlanPoints walk_contours(const MODEL& m, Extents* ext, const ChainFn& each) {
 void extents_at(MODEL& m, int k) {
   PLAN_POL& plan = m.plan_pol;
   if (k == 0) plan.ext.fill(0);
-  bool drawn = plan.pos_mode == 0 || (valid_pos(k) && plan.pos_sel[static_cast<std::size_t>(k)] != 0);
+  bool drawn =
+      plan.pos_mode == 0 || (valid_pos(k) && plan.pos_sel[static_cast<std::size_t>(k)] != 0);
   if (drawn) plan_points(m, &plan.ext);
 }
 

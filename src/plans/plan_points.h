@@ -26,11 +26,11 @@ struct Point3 {
 
 // The end points of one drawing pass.
 struct PlanPoints {
-  std::array<double, kVecRecords> x{};        // end point of each vector by number, metres
+  std::array<double, kVecRecords> x{};  // end point of each vector by number, metres
   std::array<double, kVecRecords> y{};
   std::array<double, kVecRecords> z{};
-  std::array<Point3, kMaxContur> gap{};       // per contour record: the end of its gap
-  std::array<bool, kMaxContur> has_gap{};     // per contour record: it was open
+  std::array<Point3, kMaxContur> gap{};    // per contour record: the end of its gap
+  std::array<bool, kMaxContur> has_gap{};  // per contour record: it was open
 };
 
 // One vector of a contour chain: its number, its end point and, for the
@@ -66,7 +66,8 @@ Point3 contour_start(const CONTUR& c, const PlanPoints& pts);
 
 // The chain of contour c, starting from the end points already in `pts`;
 // `ext`, when given, widens to every end point and gap end.
-ContourChain contour_chain(const MODEL& model, const CONTUR& c, const PlanPoints& pts, Extents* ext);
+ContourChain contour_chain(const MODEL& model, const CONTUR& c, const PlanPoints& pts,
+                           Extents* ext);
 
 // Lays out every contour in solving order, each from the end points of the
 // contours before it, and hands each chain to `each` (when given).

@@ -33,7 +33,8 @@ void view_origin(PLAN_POL& p, bool spatial) {
 Point3 unproject(const ViewMatrix& r, bool spatial, double u, double v, double w) {
   if (!spatial) return {u, v, 0};
   // Cramer's rule for r·(x, y, z) = (u, v, w).
-  auto det3 = [](double a, double b, double c, double d, double e, double f, double g, double h, double i) {
+  auto det3 = [](double a, double b, double c, double d, double e, double f, double g, double h,
+                 double i) {
     return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
   };
   double d = det3(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]);
@@ -75,7 +76,8 @@ void fit_view(PLAN_POL& p, bool spatial) {
     p.auto_z = p.centre_z = e[4] + dz / 2;
     sx = sy = std::sqrt(dx * dx + dy * dy + dz * dz);
   }
-  int w = p.view_x2 - p.view_x1 - 30, h = p.view_y2 - p.view_y1 - 30;  // inside the 15-pixel margins
+  int w = p.view_x2 - p.view_x1 - 30,
+      h = p.view_y2 - p.view_y1 - 30;  // inside the 15-pixel margins
   p.scale = p.fit_scale = std::min(w / span(sx), h / span(sy));
   p.screen_cx = p.view_x1 + 15 + w / 2;
   p.screen_cy = p.view_y2 - 15 - h / 2;
@@ -96,7 +98,8 @@ void fit_view(PLAN_POL& p, bool spatial) {
 Point2 project(const PLAN_POL& p, bool spatial, double x, double y, double z) {
   const ViewMatrix& r = p.rot;
   if (!spatial) return {p.org_x + p.scale * x, p.org_y - p.scale * y};
-  return {p.org_x + p.scale * (r[0] * x + r[2] * z), p.org_y - p.scale * (r[3] * x + r[4] * y + r[5] * z)};
+  return {p.org_x + p.scale * (r[0] * x + r[2] * z),
+          p.org_y - p.scale * (r[3] * x + r[4] * y + r[5] * z)};
 }
 
 }  // namespace arkn

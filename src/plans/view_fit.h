@@ -3,8 +3,8 @@
 // the model origin, fitted to the extents and the viewport.
 #include <array>
 
-#include "plans/plan_pol.h"
 #include "plans/plan_points.h"
+#include "plans/plan_pol.h"
 
 namespace arkn {
 

@@ -37,7 +37,10 @@ std::string dxf_graphs_text(MODEL& m, const CycleFn& cycle) {
     Graf& s = zav.graf[static_cast<std::size_t>(g)];
     double z = 100.0 * g;
     // The frame is left open: its left edge is not drawn.
-    d.polyline({{s.x_min, s.y_min, z}, {s.x_max, s.y_min, z}, {s.x_max, s.y_max, z}, {s.x_min, s.y_max, z}});
+    d.polyline({{s.x_min, s.y_min, z},
+                {s.x_max, s.y_min, z},
+                {s.x_max, s.y_max, z},
+                {s.x_min, s.y_max, z}});
     cycle(m, [&](MODEL& mm, int pos) {
       if (!take(mm, pos)) return;
       if (st.drawn == 1) {  // a curve starts at its first point
@@ -60,8 +63,12 @@ int dxf_graphs(MODEL& m, int kind, const CycleFn& cycle, const char* path) {
   return write_dxf_file(f, dxf_graphs_text(m, cycle));
 }
 
-void kinematic_cycle(MODEL& m, const PositionFn& each) { run_cycle(m, [&](MODEL& mm, int k) { each(mm, k); }); }
+void kinematic_cycle(MODEL& m, const PositionFn& each) {
+  run_cycle(m, [&](MODEL& mm, int k) { each(mm, k); });
+}
 
-int dxf_graphs(MODEL& m, int kind, const char* path) { return dxf_graphs(m, kind, kinematic_cycle, path); }
+int dxf_graphs(MODEL& m, int kind, const char* path) {
+  return dxf_graphs(m, kind, kinematic_cycle, path);
+}
 
 }  // namespace arkn

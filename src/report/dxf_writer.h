@@ -25,7 +25,9 @@ class DxfText {
   // One 3-D polyline: its header at the first point, a vertex for every
   // point (the first repeated), SEQEND.
   void polyline(std::span<const Point3> points);
-  void polyline(std::initializer_list<Point3> points) { polyline(std::span(points.begin(), points.size())); }
+  void polyline(std::initializer_list<Point3> points) {
+    polyline(std::span(points.begin(), points.size()));
+  }
 
   const std::string& text() const { return text_; }
 

@@ -16,8 +16,8 @@ TEST(Nice, GridSteps) {
   struct Case {
     double r, step;
   } cases[] = {
-      {35, 10},  {100, 20},   {150, 100}, {5, 1},          {1, 1},      {0.5, 0.1}, {10, 2},
-      {999, 100}, {1000, 200}, {0.3, 0.1}, {0.025, 0.003}, {1e-7, -1}, {0, -1},   {-3, -1},
+      {35, 10},   {100, 20},   {150, 100}, {5, 1},         {1, 1},     {0.5, 0.1}, {10, 2},
+      {999, 100}, {1000, 200}, {0.3, 0.1}, {0.025, 0.003}, {1e-7, -1}, {0, -1},    {-3, -1},
   };
   for (const Case& c : cases) EXPECT_NEAR(nice(c.r), c.step, 1e-12) << c.r;
   EXPECT_EQ(nice(std::numeric_limits<double>::quiet_NaN()), -1);
@@ -44,7 +44,7 @@ TEST(FitSeries, HandWorkedPanel) {
   EXPECT_EQ(f.xr, 256);
   EXPECT_EQ(f.yb, 222);  // 237 - (237 - 10 - 200 - 27)/2 - 15
   EXPECT_EQ(f.yt, 22);
-  EXPECT_EQ(g.x0, 56);   // X starts at 0: origin at the left end
+  EXPECT_EQ(g.x0, 56);  // X starts at 0: origin at the left end
   EXPECT_EQ(g.x_shift, 0);
   EXPECT_EQ(g.y0, 172);  // Y crosses 0: origin 15 units below the top
   EXPECT_EQ(g.y_shift, 0);
@@ -60,9 +60,9 @@ TEST(FitSeries, OriginsForRangesOnEitherSideOfZero) {
     double x_min, x_max, y_min, y_max;
     double x0, x_shift, y0, y_shift;
   } cases[] = {
-      {2, 12, 5, 25, 56, -2, 222, -5},        // both positive: near ends, shifted
-      {-12, -2, -25, -5, 256, 2, 22, 5},       // both negative: far ends
-      {-4, 6, -5, 15, 136, 0, 172, 0},         // across 0: the origin is at 0
+      {2, 12, 5, 25, 56, -2, 222, -5},    // both positive: near ends, shifted
+      {-12, -2, -25, -5, 256, 2, 22, 5},  // both negative: far ends
+      {-4, 6, -5, 15, 136, 0, 172, 0},    // across 0: the origin is at 0
   };
   for (const Case& c : cases) {
     ZAV z = panel(c.x_min, c.x_max, c.y_min, c.y_max);
@@ -149,13 +149,13 @@ TEST(Step, ShortStepsAndTheFirstPointAreNotDrawn) {
   ZAV z = panel(0, 10, -5, 15);
   fit_series(z, 0);
   Graf& g = z.graf[0];
-  g.x_cur = 1, g.y_cur = 1;                 // (76, 162)
-  EXPECT_FALSE(take_step(g, 0).drawn);      // first drawn position: only sets the previous point
-  g.x_cur = 1.0625, g.y_cur = 1.0625;       // (77, 161): 1 px each way
+  g.x_cur = 1, g.y_cur = 1;             // (76, 162)
+  EXPECT_FALSE(take_step(g, 0).drawn);  // first drawn position: only sets the previous point
+  g.x_cur = 1.0625, g.y_cur = 1.0625;   // (77, 161): 1 px each way
   EXPECT_FALSE(take_step(g, 1).drawn);
-  g.x_cur = 1.125;                          // (78, 161): 2 px from the first point, 1 from the last
+  g.x_cur = 1.125;  // (78, 161): 2 px from the first point, 1 from the last
   EXPECT_FALSE(take_step(g, 2).drawn);
-  g.x_cur = 2;                              // (96, 161)
+  g.x_cur = 2;  // (96, 161)
   Step s = take_step(g, 3);
   EXPECT_TRUE(s.drawn);
   EXPECT_EQ(s.x1, 78);  // from the point taken last
@@ -173,7 +173,7 @@ TEST(Legend, CodesVectorsAndOperation) {
   g.x_type = -1;
   EXPECT_EQ(legend_text(z, g, 0), "N  A 2  ");
   Graf h = series(1, 12, 1, -1, 3, 0);
-  EXPECT_EQ(legend_text(z, h, 1), "Qa12  N  ");   // spatial code of Q of A
+  EXPECT_EQ(legend_text(z, h, 1), "Qa12  N  ");  // spatial code of Q of A
   h.x_type = -1;
   EXPECT_EQ(legend_text(z, h, 0), "N   N ");
 }

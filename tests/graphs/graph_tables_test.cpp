@@ -108,8 +108,8 @@ TEST_F(Tables, Sums) {
 TEST_F(Tables, Angles) {
   Angle a;
   a.n_graf = 2;
-  a.graf[0].x_vec = 1, a.graf[0].y_vec = 2;   // perpendicular: 90°
-  a.graf[1].x_vec = 1, a.graf[1].y_vec = 3;   // vector 3 has no length: 0
+  a.graf[0].x_vec = 1, a.graf[0].y_vec = 2;  // perpendicular: 90°
+  a.graf[1].x_vec = 1, a.graf[1].y_vec = 3;  // vector 3 has no length: 0
   StringReport r;
   print_angles(a, 0, 0, 1, u, t, r);
   std::vector<std::string> want = {

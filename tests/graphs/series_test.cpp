@@ -26,12 +26,12 @@ TEST(TakePoint, ConvertsEachAxisToItsDisplayUnit) {
     Graf g;
     double x, y;
   } cases[] = {
-      {series(0, 2, 0, 0, 2, 1), 250, 90},           // L in mm, A in degrees
-      {series(-1, 9, 9, 3, 2, 1), 7, 90},            // position number; type 3 is a position
+      {series(0, 2, 0, 0, 2, 1), 250, 90},               // L in mm, A in degrees
+      {series(-1, 9, 9, 3, 2, 1), 7, 90},                // position number; type 3 is a position
       {series(1, 3, 0, 1, 3, 1), 150, 2.0 * 180 / kPi},  // V in cm/s, Q in degrees/s
-      {series(2, 3, 2, 0, 51, 0), 0.5, 0},           // second derivative of B in rad/s²; vector 51 absent
-      {series(0, 0, 0, 0, 2, 3), 0, 0},              // work vector 0 and index 3 are absent
-      {series(4, 2, 0, -2, 2, 0), 0, 0},             // unknown types
+      {series(2, 3, 2, 0, 51, 0), 0.5, 0},  // second derivative of B in rad/s²; vector 51 absent
+      {series(0, 0, 0, 0, 2, 3), 0, 0},     // work vector 0 and index 3 are absent
+      {series(4, 2, 0, -2, 2, 0), 0, 0},    // unknown types
   };
   for (const Case& c : cases) {
     Graf g = c.g;

@@ -42,10 +42,10 @@ TEST(Combine, OperationsAndTheirGuards) {
   EXPECT_EQ(combine(6, 2, kSumSub), 4);
   EXPECT_EQ(combine(6, 2, kSumMul), 12);
   EXPECT_EQ(combine(6, 2, kSumDiv), 3);
-  EXPECT_EQ(combine(6, 0, kSumDiv), 0);       // division by 0 shows the divisor
+  EXPECT_EQ(combine(6, 0, kSumDiv), 0);  // division by 0 shows the divisor
   EXPECT_EQ(combine(6, 1e-6, kSumDiv), 1e-6);
   EXPECT_EQ(combine(6, 2, kSumNone), 2);
-  EXPECT_EQ(combine(6, 2, 77), 2);           // an operation from a damaged file
+  EXPECT_EQ(combine(6, 2, 77), 2);  // an operation from a damaged file
 }
 
 TEST(SumCollect, PlotsTheCombinationOverThePositionAndKeepsOwnRanges) {
@@ -64,10 +64,10 @@ TEST(SumCollect, PlotsTheCombinationOverThePositionAndKeepsOwnRanges) {
     ASSERT_TRUE(sum_collect(s, k, 10, u, t, st));
     EXPECT_EQ(s.graf[0].x_cur, k);
   }
-  EXPECT_EQ(s.graf[0].y_cur, 2);   // 8 / 4
-  EXPECT_EQ(s.graf[0].y_min, 0);   // 8 / 0 shows 0
-  EXPECT_EQ(s.graf[0].y_max, 4);   // 8 / 2
-  EXPECT_EQ(s.graf[1].y_min, 0);   // L2 unchanged
+  EXPECT_EQ(s.graf[0].y_cur, 2);  // 8 / 4
+  EXPECT_EQ(s.graf[0].y_min, 0);  // 8 / 0 shows 0
+  EXPECT_EQ(s.graf[0].y_max, 4);  // 8 / 2
+  EXPECT_EQ(s.graf[1].y_min, 0);  // L2 unchanged
   EXPECT_EQ(s.graf[1].y_max, 4);
   EXPECT_EQ(s.graf[1].x_max, 2);
 }

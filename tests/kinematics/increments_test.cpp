@@ -23,7 +23,8 @@ std::vector<std::string> lines(const StringReport& r) {
   return out;
 }
 
-const std::string kRule = " +----------------------------------------------------------------------+";
+const std::string kRule =
+    " +----------------------------------------------------------------------+";
 
 TEST(Increments, LengthInMillimetresOverFourPositions) {
   // Vector 2 grows from 100 mm by 2 mm per position; T = 1 s, N = 4, so
@@ -137,7 +138,8 @@ TEST(Increments, UnitOutsideItsChoicesGivesZeroDrawingLengths) {
   IncrementsState st;
   StringReport r;
   increments_row(zv, 0, 4, 1, u, t, st, r);
-  EXPECT_EQ(lines(r).back(), " I 0 I 0          3           0           I 0.00      0.00     0.00     I");
+  EXPECT_EQ(lines(r).back(),
+            " I 0 I 0          3           0           I 0.00      0.00     0.00     I");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "plans/plan_points.h"
 #include "plan_models.h"
+#include "plans/plan_points.h"
 
 namespace arkn {
 namespace {

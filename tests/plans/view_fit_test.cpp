@@ -126,10 +126,10 @@ TEST(FragmentZoom, FactorsAreWholeAndNeverZero) {
     std::array<std::int16_t, 4> frag;
     double scale;
   } cases[] = {
-      {{0, 0, 170, 20}, 250},    // wider than half the viewport: 320/170 = 1
-      {{0, 0, 100, 50}, 750},    // 320/100 = 3, 220/50 = 4
+      {{0, 0, 170, 20}, 250},      // wider than half the viewport: 320/170 = 1
+      {{0, 0, 100, 50}, 750},      // 320/100 = 3, 220/50 = 4
       {{160, 90, 100, 50}, 1250},  // corners given the other way round
-      {{0, 0, 400, 30}, 250},    // wider than the viewport: factor 0 keeps the scale
+      {{0, 0, 400, 30}, 250},      // wider than the viewport: factor 0 keeps the scale
   };
   for (const Case& c : cases) EXPECT_EQ(fragment_zoom(fitted(c.frag)).scale, c.scale) << c.frag[2];
   EXPECT_FALSE(fragment_zoom(fitted({50, 10, 50, 90})).changed);

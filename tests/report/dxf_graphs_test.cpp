@@ -61,7 +61,7 @@ TEST(DxfGraphs, FramesAtElevationsAndCrossesAtThePoints) {
     for (const auto& v : frame.vertices) EXPECT_EQ(v.z, z);
   }
   // Position 1 of series 0: (1, 12); a horizontal then a vertical stroke.
-  const test::Polyline& h = p[3], &v = p[4];
+  const test::Polyline &h = p[3], &v = p[4];
   ASSERT_EQ(h.vertices.size(), 2u);
   EXPECT_EQ(h.vertices[0].x, -1);
   EXPECT_EQ(h.vertices[1].x, 3);

@@ -21,7 +21,7 @@ struct Vertex {
 };
 
 struct Polyline {
-  Vertex head;                  // the point of the POLYLINE entity
+  Vertex head;  // the point of the POLYLINE entity
   std::vector<Vertex> vertices;
 };
 
@@ -41,7 +41,8 @@ inline std::vector<Group> groups(const std::string& text) {
 }
 
 // Expects group i to be (code, value) and moves on.
-inline void expect_group(const std::vector<Group>& g, std::size_t& i, int code, const std::string& value) {
+inline void expect_group(const std::vector<Group>& g, std::size_t& i, int code,
+                         const std::string& value) {
   ASSERT_LT(i, g.size());
   EXPECT_EQ(g[i].code, code) << "group " << i;
   EXPECT_EQ(g[i].value, value) << "group " << i;

@@ -83,7 +83,7 @@ TEST(DxfModel, ContoursFollowTheSolvingOrderAndSkipAbsentEntries) {
   auto m = two_contours();
   m->n_contur = 4;
   m->contur_order = {1, 9, -2, 0, 0, 0};  // 9 and -2 name no contour
-  m->conturs[0].vec[1] = 0;                // the work vector is no user vector
+  m->conturs[0].vec[1] = 0;               // the work vector is no user vector
   auto p = polylines(dxf_model_text(*m));
   ASSERT_EQ(p.size(), 2u);
   expect_vertex(p[0].head, 0.1, 0);  // vector 2 not yet laid out: from the origin

@@ -49,8 +49,9 @@ struct DxfReader : ::testing::Test {
   std::string py;
   void SetUp() override {
     py = python_with_ezdxf();
-    if (py.empty()) GTEST_SKIP() << "ezdxf is not installed (python3 -c 'import ezdxf' fails); "
-                                    "install python3-ezdxf to read the DXF files back";
+    if (py.empty())
+      GTEST_SKIP() << "ezdxf is not installed (python3 -c 'import ezdxf' fails); "
+                      "install python3-ezdxf to read the DXF files back";
   }
   std::string path(const char* name) { return std::string(ARKN_BINARY_DIR) + "/" + name; }
 };
@@ -99,15 +100,17 @@ TEST_F(DxfReader, GraphsAreFramesAndCrossesAtTheirElevations) {
   std::remove(f.c_str());
   ASSERT_EQ(rc, 0);
   ASSERT_EQ(lines.size(), 1u + 2 * (1 + 2 * 2) + 1);
-  EXPECT_EQ(lines[1],
-            "POLYLINE layer='  0' color=3 3d open vertices=4 (0.000000 5.000000 0.000000) "
-            "(1.000000 5.000000 0.000000) (1.000000 6.000000 0.000000) (0.000000 6.000000 0.000000)");
+  EXPECT_EQ(
+      lines[1],
+      "POLYLINE layer='  0' color=3 3d open vertices=4 (0.000000 5.000000 0.000000) "
+      "(1.000000 5.000000 0.000000) (1.000000 6.000000 0.000000) (0.000000 6.000000 0.000000)");
   EXPECT_EQ(lines[5],
             "POLYLINE layer='  0' color=3 3d open vertices=2 (1.000000 4.000000 0.000000) "
             "(1.000000 8.000000 0.000000)");
-  EXPECT_EQ(lines[6],
-            "POLYLINE layer='  0' color=3 3d open vertices=4 (0.000000 5.000000 100.000000) "
-            "(1.000000 5.000000 100.000000) (1.000000 6.000000 100.000000) (0.000000 6.000000 100.000000)");
+  EXPECT_EQ(
+      lines[6],
+      "POLYLINE layer='  0' color=3 3d open vertices=4 (0.000000 5.000000 100.000000) "
+      "(1.000000 5.000000 100.000000) (1.000000 6.000000 100.000000) (0.000000 6.000000 100.000000)");
   EXPECT_EQ(lines.back(), "AUDIT errors=0 fixes=0");
 }
 
