@@ -15,10 +15,8 @@ bool g_mouse_reset = false;
 std::uint8_t up(bool held) { return held ? 0 : 1; }
 
 // Driver function 0: limits to the whole screen, pointer in its centre.
-void reset_mouse(InputState& in, Control& c) {
+void reset_mouse(InputState& in, const Control& c) {
   g_mouse_reset = true;
-  if (!in.mouse.present) return;
-  c.mouse_buttons = static_cast<std::int16_t>(in.mouse.buttons);
   const int mx = graphics_open() ? getmaxx() : c.max_x, my = graphics_open() ? getmaxy() : c.max_y;
   in.mouse.set_limits(0, 0, mx, my);
   in.mouse.set_position(mx / 2, my / 2);
@@ -62,8 +60,10 @@ void read_mouse(InputState& in, Backend* b, Control& c) {
 void poll(Control& c) {
   Backend* b = current_backend();
   InputState& in = input_state();
+  const bool first = !g_mouse_reset;
+  if (first) reset_mouse(in, c);
   if (b) b->pump(in);
-  if (!g_mouse_reset) reset_mouse(in, c);
+  if (first && in.mouse.present) c.mouse_buttons = static_cast<std::int16_t>(in.mouse.buttons);
   KeyboardState& kb = in.keyboard;
   QueuedKey key;
   const bool have_key = !kb.buffer.empty();
