@@ -302,3 +302,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string
 }
 
 }  // namespace arkn
+
+// Leak checking (sanitizer builds): the session bus library that SDL starts
+// keeps its connection to the end of the process by design. The checker
+// reads this list from any program that links the window.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}

@@ -107,6 +107,10 @@ class SdlOnXvfb : public ::testing::Test {
       GTEST_SKIP() << "Xvfb or xdotool is not installed: the real window cannot be tested";
     if (!server_.start(why)) GTEST_SKIP() << "no X server could be started: " << why;
     setenv("DISPLAY", server_.display().c_str(), 1);
+    // Xvfb has no GPU: SDL's own software drawing, which also keeps the GL
+    // driver (and what it leaves behind when unloaded) out of sanitizer runs.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     int d = VGA, m = VGAHI;
     initgraph(d, m);
     std::string error;
