@@ -28,11 +28,10 @@ constexpr bool valid_unknown_par(int p) { return p >= 0 && p <= 2; }
 // True for any parameter code 0..8 (L A B V Q dB W E ddB).
 constexpr bool valid_par_code(int p) { return p >= 0 && p < kParCodes; }
 
-// The vector record of number v, or nullptr when v is not a user vector.
-inline Vector* vector_at(std::span<Vector, kVecRecords> vectors, int v) {
-  return valid_vec(v) ? &vectors[static_cast<std::size_t>(v)] : nullptr;
-}
-inline const Vector* vector_at(std::span<const Vector, kVecRecords> vectors, int v) {
+// The vector record of number v in any vector table (the model's or a scratch
+// one), or nullptr when v is not a user vector.
+template <class Vectors>
+auto vector_at(Vectors&& vectors, int v) -> decltype(&vectors[0]) {
   return valid_vec(v) ? &vectors[static_cast<std::size_t>(v)] : nullptr;
 }
 
