@@ -36,7 +36,10 @@ class HeadlessBackend final : public Backend {
   // Virtual milliseconds since the start.
   std::int64_t clock_ms() const { return clock_ms_; }
   // True when every event has been played.
-  bool finished() const { return next_ >= script_.events.size() && pending_text_.empty(); }
+  bool finished() const {
+    return next_ >= script_.events.size() && pending_text_.empty() && release_button_ < 0 &&
+           clock_ms_ >= wait_until_;
+  }
   // Pictures written, and the messages of those that could not be.
   const std::vector<std::string>& shots() const { return shots_; }
   const std::vector<std::string>& errors() const { return errors_; }

@@ -49,6 +49,12 @@ std::optional<KeyStroke> pc_key(Key k, Mods m);
 // window system reports, so that the keyboard layout is respected.
 bool types_text(Key k);
 
+// The physical key of a USB HID keyboard usage (the codes SDL calls
+// scancodes). Keypad digits and the keypad point are the navigation keys
+// when `numlock` is off and Key::None (they type text) when it is on; keypad
+// Enter is Enter. Key::None for keys the PC table does not know.
+Key key_from_hid(int usage, bool numlock);
+
 // A key by its script name: "F10", "Enter", "Esc", "Tab", "Backspace",
 // "Space", "Up", "PgDn", "Ins", "Del", a letter or digit, or a punctuation
 // character; case-insensitive. Key::None when unknown.
