@@ -18,17 +18,26 @@ namespace arkn::tui {
 // Most items one menu can have.
 inline constexpr int kMaxMenuItems = 32;
 
-// One entry of a menu table; a table ends in kMenuEnd.
+// One entry of a menu table; a table ends in kMenuEnd:
+//   {" Файл ", 0, 0, 0x1E}, ..., kMenuEnd
 struct MenuItemDef {
   std::string_view text;      // UTF-8; its characters are the item's cells
   std::int16_t col = 0;       // column relative to the window's column
   std::int16_t row = 0;       // row relative to the first row below the title
-  std::int16_t hot = 1;       // position of the hot letter in the text
   std::uint8_t hotkey = 0;    // second code of Alt + the hot key
+  std::int16_t hot = 1;       // position of the hot letter in the text
   bool disabled = false;      // drawn dim, cannot be chosen
   bool end = false;           // marks the end of the table
+
+  struct End {};
+  constexpr MenuItemDef(std::string_view text_, int col_, int row_, std::uint8_t hotkey_,
+                        int hot_ = 1, bool disabled_ = false)
+      : text(text_), col(static_cast<std::int16_t>(col_)), row(static_cast<std::int16_t>(row_)),
+        hotkey(hotkey_), hot(static_cast<std::int16_t>(hot_)), disabled(disabled_) {}
+  constexpr explicit MenuItemDef(End) : end(true) {}
 };
-inline constexpr MenuItemDef kMenuEnd{.end = true};
+inline constexpr MenuItemDef kMenuEnd{MenuItemDef::End{}};
+inline constexpr bool kItemDisabled = true;
 
 // The item arrays a menu points to, built once from a table by the module
 // that owns the menu. `disabled` may change while the program runs.

@@ -39,8 +39,9 @@ void CellText::backspace() {
 
 std::string format_real(double v, int width) {
   const int reserve = v > 0 ? 1 : 2;
-  char buf[64];
-  for (int digits = std::max(width - reserve, 1); digits >= 1; --digits) {
+  char buf[400];  // room for any double in %g
+  // A double has no more than 17 significant digits to show.
+  for (int digits = std::clamp(width - reserve, 1, 17); digits >= 1; --digits) {
     std::snprintf(buf, sizeof buf, "%.*g", digits, v);
     if (static_cast<int>(std::string_view(buf).size()) <= width) return buf;
   }
