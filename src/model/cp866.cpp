@@ -77,18 +77,17 @@ struct GlyphByte {
   char32_t ch;
   std::uint8_t byte;
 };
-using GlyphTable = std::array<GlyphByte, 32 + 48 + 16 + 1>;
+using GlyphTable = std::array<GlyphByte, 31 + 1 + 48 + 16>;
+
+// Bytes whose character is a glyph: 1..31, 7Fh, the box drawing and F0h..FFh.
+bool is_glyph_byte(int b) { return (b >= 0x01 && b < 0x20) || b == 0x7F || (b >= 0xB0 && b < 0xE0) || b >= 0xF0; }
 
 GlyphTable make_glyph_table() {
   GlyphTable t{};
   std::size_t n = 0;
-  for (int b = 0; b < 256; ++b) {
-    bool letter_or_ascii = b < 0x7F || (b >= 0x80 && b < 0xB0) || (b >= 0xE0 && b < 0xF0);
-    if (letter_or_ascii && b >= 0x20) continue;
-    if (b < 0x20 && b != 0x00 && false) continue;
-    if (b >= 0x20 || b > 0) t[n++] = {cp866_char(static_cast<std::uint8_t>(b)), static_cast<std::uint8_t>(b)};
-  }
-  std::sort(t.begin(), t.begin() + static_cast<long>(n), [](auto x, auto y) { return x.ch < y.ch; });
+  for (int b = 0; b < 256; ++b)
+    if (is_glyph_byte(b)) t[n++] = {cp866_char(static_cast<std::uint8_t>(b)), static_cast<std::uint8_t>(b)};
+  std::sort(t.begin(), t.end(), [](GlyphByte x, GlyphByte y) { return x.ch < y.ch; });
   return t;
 }
 
