@@ -2,8 +2,10 @@
 #include "platform/sdl_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "model/cp866.h"
@@ -25,8 +27,7 @@ constexpr int kDecorations = 48;  // title bar and borders the window manager ad
 
 // True when SDL's video driver draws nowhere a person can see.
 bool invisible_driver(const char* name) {
-  return !name || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
-         std::strcmp(name, "evdev") == 0;
+  return !name || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
 }
 
 // The characters of UTF-8 `text` that code page 866 has; the others are
@@ -179,8 +180,15 @@ void SdlWindowImpl::on_event(const SDL_Event& e, InputState& in, std::vector<Raw
   switch (e.type) {
     case SDL_QUIT: in.close_request = true; break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) in.close_request = true;
-      else exposed_ = true;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: in.close_request = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED: exposed_ = true; break;
+        default: break;
+      }
       break;
     case SDL_KEYDOWN: on_key(e.key, keys); break;
     case SDL_KEYUP: mods_now_ = e.key.keysym.mod; break;
