@@ -1,0 +1,53 @@
+#pragma once
+// The output every report section writes to: a file, a growing text buffer or
+// the printer. Bytes are code page 866.
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace arkn {
+
+class ReportStream {
+ public:
+  virtual ~ReportStream() = default;
+
+  // Formats with C printf semantics. The format is UTF-8 source text and is
+  // converted to code page 866 first, so widths count characters; text
+  // arguments must already be code page 866 (unit names, record texts).
+  void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  void vprintf(const char* fmt, std::va_list args);
+
+  // Writes code page 866 bytes as they are.
+  void write(std::string_view cp866_bytes) { put(cp866_bytes.data(), cp866_bytes.size()); }
+
+ protected:
+  virtual void put(const char* data, std::size_t n) = 0;
+};
+
+// A report kept in memory.
+class StringReport : public ReportStream {
+ public:
+  std::string text;
+
+ protected:
+  void put(const char* data, std::size_t n) override { text.append(data, n); }
+};
+
+// A report written to an open C stream, which the caller owns.
+class FileReport : public ReportStream {
+ public:
+  explicit FileReport(std::FILE* f) : file_(f) {}
+  bool failed() const { return failed_; }
+
+ protected:
+  void put(const char* data, std::size_t n) override {
+    if (std::fwrite(data, 1, n, file_) != n) failed_ = true;
+  }
+
+ private:
+  std::FILE* file_;
+  bool failed_ = false;
+};
+
+}  // namespace arkn
