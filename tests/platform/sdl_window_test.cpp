@@ -199,6 +199,23 @@ TEST_F(SdlOnXvfb, AKeyAClickAndCyrillicTextArrive) {
       << c_.mouse_x << "," << c_.mouse_y;
 }
 
+TEST_F(SdlOnXvfb, AResizedWindowKeepsAWholeScaleAndMapsTheMouse) {
+  poll(c_);
+  const std::string id = std::to_string(window_->native_id());
+  // 1500 x 1000 still holds the picture doubled, centred: 110 pixels of
+  // border at the sides, 20 above and below.
+  ASSERT_TRUE(xdotool("windowsize --sync " + id + " 1500 1000"));
+  for (int i = 0; i < 5; ++i) poll(c_);
+  ASSERT_TRUE(xdotool("mousemove --window " + id + " " + std::to_string(110 + 201) + " " +
+                      std::to_string(20 + 101) + " click 3"));
+  EXPECT_TRUE(poll_until([&] { return c_.btn_right == 1; })) << "no click arrived";
+  EXPECT_EQ(c_.mouse_x, 100);
+  EXPECT_EQ(c_.mouse_y, 50);
+  ASSERT_TRUE(xdotool("mousemove --window " + id + " 5 5"));
+  EXPECT_TRUE(poll_until([&] { return c_.mouse_x == 0 && c_.mouse_y == 0; }))
+      << "the border maps to the picture's edge, not beyond: " << c_.mouse_x << "," << c_.mouse_y;
+}
+
 // A 32-bit picture of an X window as the server holds it (xwd's format).
 struct XPicture {
   int width = 0, height = 0;
