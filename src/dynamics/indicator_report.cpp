@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "dynamics/indicators.h"
-#include "dynamics/units_standin.h"
+#include "model/units.h"
 #include "model/access.h"
 #include "report/report_stream.h"
 
