@@ -66,6 +66,14 @@ inline int vec_count(const CONTUR& c) { return clamp_count(c.n_vec, kMaxContVec)
 // Entries of used_vec in use, 0..51.
 inline int used_count(const MODEL& m) { return clamp_count(m.n_used_vec, kUsedVecSlots); }
 
+// The vector number of used_vec entry k, or 0 when k is past the entries in use
+// or the entry is not a user vector (the list of a new model runs to 51).
+inline int used_vector(const MODEL& m, int k) {
+  if (k < 0 || k >= used_count(m)) return 0;
+  int v = m.used_vec[static_cast<std::size_t>(k)];
+  return valid_vec(v) ? v : 0;
+}
+
 // Active forces and moments in use, 0..3.
 inline int force_count(const Dinam& d) { return clamp_count(d.n_force, kMaxForce); }
 inline int moment_count(const Dinam& d) { return clamp_count(d.n_moment, kMaxMoment); }

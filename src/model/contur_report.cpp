@@ -20,6 +20,7 @@ void rule(ReportStream& out, const char* left, int cells, const char* right) {
   out.write(cp866(right));
 }
 
+// The column heading of the chosen groups with their units.
 void print_param_heading(ParamGroups g, bool spatial, const ED_IZM& u, ReportStream& out) {
   out.printf("\n│Век│");
   if (g.positions) {

@@ -23,6 +23,7 @@ void centres_rule(ReportStream& out, const char* left, const char* cross, const 
   out.write(cp866(right));
 }
 
+// The three lines of the moments and products of inertia.
 void print_inertia(const Mass& m, const ED_IZM& u, ReportStream& out) {
   const double f = unit_factor(u, kInertia);
   out.printf("\n Моменты инеpции, %10s:", unit_name(u, kInertia));

@@ -36,6 +36,7 @@ const UnitRow kUnits[kQuantityCount] = {
 // Labels in code page 866: three choices and the blanks shown for a bad choice.
 using LabelSet = std::array<std::array<std::string, 4>, kQuantityCount>;
 
+// The labels, converted once on first use.
 const LabelSet& labels() {
   static const LabelSet set = [] {
     LabelSet s;
@@ -48,6 +49,7 @@ const LabelSet& labels() {
   return set;
 }
 
+// True for one of the ten quantities.
 bool valid_quantity(Quantity q) { return q >= 0 && q < kQuantityCount; }
 
 // The stored choice of q, or -1 when it is not 0..2.
@@ -56,6 +58,7 @@ int choice_of(const ED_IZM& units, Quantity q) {
   return (c >= 0 && c <= 2) ? c : -1;
 }
 
+// A precision clamped to the editor's range.
 int clamp_digits(int d) { return std::clamp(d, 1, 50); }
 
 }  // namespace
