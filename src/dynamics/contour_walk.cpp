@@ -65,7 +65,7 @@ ContourWalk::ContourWalk(int space_mode) : spatial_(is_spatial(space_mode)) {
   start();
 }
 
-void ContourWalk::start() { p_ = PointMotion{}; }
+void ContourWalk::start(const PointMotion& at) { p_ = at; }
 
 PointMotion ContourWalk::point_on(const Vector& h, const Radius& r) {
   // The radius turns with its vector: the rates of its angles are the vector's,

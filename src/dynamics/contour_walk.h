@@ -35,8 +35,8 @@ class ContourWalk {
  public:
   explicit ContourWalk(int space_mode);
 
-  // Puts the start point at the origin, at rest: every contour begins there.
-  void start();
+  // Puts the start point at `at` (by default the origin, at rest).
+  void start(const PointMotion& at = {});
 
   // The motion of a point fixed to vector h at the radius r from its start.
   PointMotion point_on(const Vector& h, const Radius& r);
@@ -58,15 +58,23 @@ class ContourWalk {
 // Walks the contours in solving order and calls visit(k, v, h, walk) for every
 // vector h (number v) met for the first time, k being the place of its contour
 // in the solving order; the walk's start point is then at the start of h.
-// Vector numbers outside 1..50 are absent: they neither contribute nor move
-// the start point.
+// A contour begins at its start point, (xo, yo, zo) from the end of start_vec
+// as an earlier contour left it (from the origin for 0, a vector not met yet,
+// or a number outside 1..50); the offset is fixed, so the start point moves as
+// that end does. Vector numbers outside 1..50 are absent: they neither
+// contribute nor move the start point.
 template <class Visit>
 void walk_new_vectors(const MODEL& m, ContourWalk& walk, Visit&& visit) {
   std::array<bool, kVecRecords> seen{};
+  std::array<PointMotion, kVecRecords> ends{};  // end point of each vector met so far
   for (int k = 0; k < contur_count(m); ++k) {
     const CONTUR* c = contur_in_order(m, k);
     if (!c) continue;
-    walk.start();
+    PointMotion at = valid_vec(c->start_vec) ? ends[c->start_vec] : PointMotion{};
+    at.pos[0] += c->xo;
+    at.pos[1] += c->yo;
+    if (is_spatial(m.space_mode)) at.pos[2] += c->zo;
+    walk.start(at);
     for (int j = 0; j < vec_count(*c); ++j) {
       const int v = c->vec[j];
       const Vector* h = vector_at(m.vectors, v);
@@ -76,6 +84,7 @@ void walk_new_vectors(const MODEL& m, ContourWalk& walk, Visit&& visit) {
         visit(k, v, *h, walk);
       }
       walk.advance(*h);
+      ends[v] = walk.start_point();
     }
   }
 }

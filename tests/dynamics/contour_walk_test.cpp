@@ -121,6 +121,34 @@ TEST(WalkNewVectors, FirstOccurrencesOnly) {
   EXPECT_NEAR(seen[2].start_x, 2, 1e-15);
 }
 
+// A contour that starts from the end of a vector of an earlier contour, with
+// an offset, carries that end's motion.
+TEST(WalkNewVectors, ContourStartsAtTheEndOfItsReference) {
+  auto m = test::model_with({{1, 2}, {3}});
+  test::set_vec(m->vectors[1], 2, 0.5, 0.1, 0.7, -0.2, 0.3);
+  test::set_vec(m->vectors[2], 1, 2.0);
+  test::set_vec(m->vectors[3], 1, -1.0);
+  m->conturs[1].start_vec = 1;
+  m->conturs[1].xo = 0.5;
+  m->conturs[1].yo = -0.25;
+  PointMotion end1, start3;
+  ContourWalk walk(0);
+  walk_new_vectors(*m, walk, [&](int, int v, const Vector& h, ContourWalk& w) {
+    if (v == 1) {
+      ContourWalk alone(0);
+      alone.advance(h);
+      end1 = alone.start_point();
+    }
+    if (v == 3) start3 = w.start_point();
+  });
+  EXPECT_NEAR(start3.pos[0], end1.pos[0] + 0.5, 1e-15);
+  EXPECT_NEAR(start3.pos[1], end1.pos[1] - 0.25, 1e-15);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(start3.vel[i], end1.vel[i]);
+    EXPECT_EQ(start3.acc[i], end1.acc[i]);
+  }
+}
+
 TEST(Polar, ClosingRule) {
   struct Case {
     double x, y, length, a;

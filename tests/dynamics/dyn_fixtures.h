@@ -32,6 +32,32 @@ inline void set_vec(Vector& v, double l, double a, double vl = 0, double q = 0, 
   v.acc = {wl, e, 0};
 }
 
+// Central crank-slider driven by the angle of crank 1, φ_k = 2πk/71 at
+// t_k = k/71 s (ω = 2π rad/s, uniform) over 72 positions, with
+// exact derivatives. Crank 1 O→A (r), rod 2 A→B (l, angle sought), slider
+// vector 3 B→O along −x (length sought); module 3.
+inline std::unique_ptr<MODEL> crank_slider(double r, double l) {
+  auto m = model_with({{1, 2, 3}});
+  m->n_arg = 1;
+  m->n_pos = 72;
+  m->deriv_mode = 1;
+  m->time_arg.value[0] = 0;
+  m->time_arg.value[71] = 1;
+  m->args[0].vec = 1;
+  m->args[0].par = kParA;
+  m->args[0].value[0] = 0;
+  m->args[0].value[71] = 2 * 3.14159265358979323846;
+  set_vec(m->vectors[1], r, 0);
+  set_vec(m->vectors[2], l, 0);
+  set_vec(m->vectors[3], r + l, 3.14159265358979323846);
+  CONTUR& c = m->conturs[0];
+  c.unk_vec = {3, 2, 0};
+  c.unk_par = {kParL, kParA, kNoPar};
+  c.module = 3;
+  c.variant[0] = 1;
+  return m;
+}
+
 // Splits a report into its lines (each without its leading line break), UTF-8.
 inline std::vector<std::string> report_lines(const std::string& cp866_text) {
   std::vector<std::string> out;
