@@ -1,5 +1,6 @@
 // Texts of the dynamic indicators: the report section and the rows of the window.
 #include <cmath>
+#include <cstdarg>
 
 #include "dynamics/indicators.h"
 #include "model/units.h"
@@ -50,10 +51,12 @@ void print_link(const Graf_Dinam_2& g, const ED_IZM& u, ReportStream& out) {
 }
 
 // One formatted row of the window text.
-template <class... Args>
-std::string row(const char* fmt, Args... args) {
+__attribute__((format(printf, 1, 2))) std::string row(const char* fmt, ...) {
   StringReport s;
-  s.printf(fmt, args...);
+  std::va_list args;
+  va_start(args, fmt);
+  s.vprintf(fmt, args);
+  va_end(args);
   return s.text;
 }
 
