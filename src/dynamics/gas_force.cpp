@@ -72,9 +72,10 @@ void find_dead_centres(Cylinder& cyl, int n_pos, CylinderState& st, double& a0) 
 // Gas column over the piston at piston length l: h = Lmax + c − l.
 double column(const CylinderState& st, double l) { return st.l_max + st.clearance - l; }
 
-// p·(h_from/h)^k along an adiabat, or `keep` when the column has vanished.
+// p·(h_from/h)^k along an adiabat, or `keep` when the column has vanished
+// (a column at or below zero has no pressure to follow, and no real power).
 double adiabat(double p, double h_from, double h, double k, double keep, double min_h) {
-  return h > min_h ? p * std::pow(h_from / h, k) : keep;
+  return h > min_h && h_from >= 0 ? p * std::pow(h_from / h, k) : keep;
 }
 
 // Phase boundaries a1..a7 of the cycle angle (two-stroke from bottom dead

@@ -19,6 +19,7 @@ constexpr double kMinStep = 1e-6;      // change of the reduction coordinate
 
 using Vec3 = std::array<double, 3>;
 
+// Scalar product of two vectors.
 double dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // Unit direction of the angles (A, B): planar (cos A, sin A, 0).

@@ -170,6 +170,13 @@ TEST(IndicatorTexts, TranslationalRowsUseTheForceOnTheLink) {
   d.forces[1].value[0] = 100;
   rows = indicator_rows(d, model->units);
   EXPECT_EQ(cp866_to_utf8(rows[5]), "  Мощность двигателя:         200          Вт  ");
+  // The report names the flywheel of a translational reduction as the window does.
+  StringReport out;
+  print_indicators(d, model->units, out);
+  const std::string text = cp866_to_utf8(out.text);
+  EXPECT_NE(text.find("\n   Сила полезн.сопротивления:   5            H   "), std::string::npos);
+  EXPECT_NE(text.find("\n Маховик \n   Масса болванки:              0.009375     кг "),
+            std::string::npos);
 }
 
 }  // namespace
