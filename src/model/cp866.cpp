@@ -1,5 +1,6 @@
 #include "model/cp866.h"
 
+#include <algorithm>
 #include <array>
 
 namespace arkn {
@@ -69,16 +70,39 @@ char32_t cp866_char(std::uint8_t b) {
   return kHighGlyphs[b - 0xF0];
 }
 
+namespace {
+
+// The glyphs outside the letter ranges, sorted by character for a binary search.
+struct GlyphByte {
+  char32_t ch;
+  std::uint8_t byte;
+};
+using GlyphTable = std::array<GlyphByte, 32 + 48 + 16 + 1>;
+
+GlyphTable make_glyph_table() {
+  GlyphTable t{};
+  std::size_t n = 0;
+  for (int b = 0; b < 256; ++b) {
+    bool letter_or_ascii = b < 0x7F || (b >= 0x80 && b < 0xB0) || (b >= 0xE0 && b < 0xF0);
+    if (letter_or_ascii && b >= 0x20) continue;
+    if (b < 0x20 && b != 0x00 && false) continue;
+    if (b >= 0x20 || b > 0) t[n++] = {cp866_char(static_cast<std::uint8_t>(b)), static_cast<std::uint8_t>(b)};
+  }
+  std::sort(t.begin(), t.begin() + static_cast<long>(n), [](auto x, auto y) { return x.ch < y.ch; });
+  return t;
+}
+
+}  // namespace
+
 int cp866_byte(char32_t c) {
   // Control characters are their own bytes, so line breaks of a text survive.
   if (c < 0x80) return static_cast<int>(c);
   if (c >= 0x0410 && c <= 0x043F) return static_cast<int>(0x80 + (c - 0x0410));
   if (c >= 0x0440 && c <= 0x044F) return static_cast<int>(0xE0 + (c - 0x0440));
-  for (int b = 1; b < 256; ++b) {
-    if ((b >= 0x20 && b < 0x7F) || (b >= 0x80 && b < 0xB0) || (b >= 0xE0 && b < 0xF0)) continue;
-    if (cp866_char(static_cast<std::uint8_t>(b)) == c) return b;
-  }
-  return -1;
+  static const GlyphTable table = make_glyph_table();
+  auto it = std::lower_bound(table.begin(), table.end(), c,
+                             [](const GlyphByte& g, char32_t x) { return g.ch < x; });
+  return (it != table.end() && it->ch == c) ? it->byte : -1;
 }
 
 std::string cp866_from_utf8(std::string_view utf8, bool* ok) {
