@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "model/access.h"
 #include "report/report_sections.h"
 #include "report_test_util.h"
@@ -171,6 +174,25 @@ TEST(ReportBody, NoSectionsWriteNothingAndThePositionIsRestored) {
   StringReport out;
   write_report_body(m, out);
   EXPECT_EQ(out.text, "");
+}
+
+TEST(SelectSections, ListChoosesExactlyItsSectionsAndLeavesTheDestinations) {
+  Prn_op p;
+  p.to_file = 1;
+  p.s_angles = 1;
+  std::string error;
+  ASSERT_TRUE(select_sections(p, "all", error));
+  for (const ReportSection& s : kReportSections) EXPECT_EQ(p.*s.flag, 1) << s.name;
+  ASSERT_TRUE(select_sections(p, "deps,mass_centres", error));
+  for (const ReportSection& s : kReportSections)
+    EXPECT_EQ(p.*s.flag, s.flag == &Prn_op::s_deps || s.flag == &Prn_op::s_mass_centres) << s.name;
+  EXPECT_EQ(p.to_file, 1);
+  const Prn_op before = p;
+  for (const char* bad : {"deps,", "s_model", "model,,args", ""}) {
+    EXPECT_FALSE(select_sections(p, bad, error)) << bad;
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << bad;
+  }
 }
 
 }  // namespace
