@@ -34,8 +34,8 @@ void print_description(MODEL& m, ReportRun& run, ReportStream& out) {
   if (p.s_args) print_arguments(m, out);
   if (p.s_param_formula) print_formula(m, FormulaKind::kParametric, out);
   if (p.s_calc_formula) {
-    // The value tables show the current position, solved as the editor solves it.
-    solve_position(m);
+    // The value tables show the current position.
+    solve_through(m, run.restore_pos);
     run.solved = true;
     print_formula(m, FormulaKind::kCalculated, out);
   }
@@ -55,10 +55,7 @@ void write_report_body(MODEL& m, ReportStream& out) {
   print_position_tables(m, run, out);
   for (const CycleSection& s : kCycleSections)
     if (m.prn_op.*s.flag) s.print(m, run, out);
-  if (run.solved) {
-    m.cur_pos = static_cast<std::int16_t>(run.restore_pos);
-    solve_position(m);
-  }
+  if (run.solved) solve_through(m, run.restore_pos);
 }
 
 }  // namespace arkn

@@ -9,6 +9,7 @@
 #include "model/cp866.h"
 #include "model/model_ops.h"
 #include "report/report_body.h"
+#include "report/report_run.h"
 #include "report/report_stream.h"
 
 namespace arkn {
@@ -115,8 +116,7 @@ ReportOutcome write_report(MODEL& m, int page, int row, int col, ReportMessages&
     outcome.written |= kDestPanel;
   if ((outcome.chosen & kDestFile) && append_report_file(d, body)) outcome.written |= kDestFile;
   if ((outcome.chosen & kDestDxf) && write_dxf_files(d)) outcome.written |= kDestDxf;
-  m.cur_pos = static_cast<std::int16_t>(restore);
-  solve_position(m);
+  solve_through(m, restore);
   return outcome;
 }
 

@@ -35,7 +35,7 @@ struct ReportOutcome {
 // report file (appended), DXF files; a destination that cannot be written is
 // skipped and the others are still written. Messages go to `messages` at
 // (row, col) of `page`; the printer prompt uses row - 1 too. The position index
-// is restored afterwards and its position solved again.
+// is restored afterwards and the positions up to it solved again.
 ReportOutcome write_report(MODEL& model, int page, int row, int col, ReportMessages& messages,
                            const ReportTargets& targets = {});
 

@@ -13,6 +13,15 @@ struct ReportRun {
   bool solved = false;   // a section recalculated positions
 };
 
+// Solves positions 0 .. pos in ascending order and leaves cur_pos at pos: the
+// backward differences of a position need the positions before it.
+inline void solve_through(MODEL& model, int pos) {
+  for (int k = 0; k <= pos; ++k) {
+    model.cur_pos = static_cast<std::int16_t>(k);
+    solve_position(model);
+  }
+}
+
 // For cur_pos = 0 .. n_pos - 1 in ascending order: solves the position and
 // hands it to `each(pos)`.
 template <class Each>
