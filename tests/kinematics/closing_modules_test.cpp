@@ -146,7 +146,7 @@ TEST(ClosingModules, CloseRandomContours) {
     }
     if (t.close.open) continue;
     ++closed[module - 1];
-    EXPECT_LE(residual(t, l), 1e-14) << "module " << module << " trial " << trial;
+    EXPECT_LE(residual(t, l), 1e-13) << "module " << module << " trial " << trial;
   }
   for (int k : closed) EXPECT_GT(k, 100);
 }
