@@ -8,6 +8,9 @@
 #include "model/access.h"
 #include "model/cp866.h"
 #include "model/model_ops.h"
+#include "report/dxf_graphs.h"
+#include "report/dxf_model.h"
+#include "report/dxf_writer.h"
 #include "report/report_body.h"
 #include "report/report_run.h"
 #include "report/report_stream.h"
@@ -74,18 +77,15 @@ bool append_report_file(const Destination& d, const std::string& body) {
   return !name.empty() && write_file(target_path(d.targets, name), "a", body);
 }
 
-// The DXF pair: the model drawing through all positions, then the graphs.
+// The DXF pair: the model drawing through all positions, which leaves the
+// drawing of the last one, then the graphs.
 bool write_dxf_files(const Destination& d) {
   say(d, d.row, 2, " Записаны файлы: ark_dxf.dxf, ark_gr.dxf");
-  MODEL& m = d.model;
-  complete_args(m);
-  for (int pos = 0; pos < pos_count(m); ++pos) {
-    m.cur_pos = static_cast<std::int16_t>(pos);
-    solve_position(m);
-    // TODO(report): dxf_model of this position once the DXF writer is on main.
-  }
-  // TODO(report): dxf_graphs(model, 0) once the DXF writer is on main.
-  return false;
+  const std::string model_file = target_path(d.targets, kDxfModelFile);
+  const std::string graphs_file = target_path(d.targets, kDxfGraphsFile);
+  const bool drawing = dxf_model_cycle(d.model, model_file.c_str()) == kDxfWritten;
+  const bool graphs = dxf_graphs(d.model, 0, graphs_file.c_str()) == kDxfWritten;
+  return drawing && graphs;
 }
 
 // The chosen destinations as bits.

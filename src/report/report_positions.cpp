@@ -5,6 +5,7 @@
 #include "model/access.h"
 #include "model/contur_report.h"
 #include "model/units.h"
+#include "plans/plan_points.h"
 #include "report/report_parts.h"
 #include "report/report_stream.h"
 
@@ -26,20 +27,21 @@ void print_contour_params(const MODEL& m, ParamGroups groups, ReportStream& out)
   }
 }
 
-// The end point of the contour's start vector at the solved position, metres.
-std::array<double, 3> start_point(const MODEL&, const CONTUR&) {
-  // TODO(report): the end point of start_vec from the plan geometry (plan_points)
-  // once it is on main; until then every contour starts from its own offset.
-  return {0, 0, 0};
+// The end point of the contour's start vector at the solved position (the
+// origin for none), metres.
+std::array<double, 3> start_point(const CONTUR& c, const PlanPoints& pts) {
+  const auto s = static_cast<std::size_t>(valid_vec(c.start_vec) ? c.start_vec : 0);
+  return {pts.x[s], pts.y[s], pts.z[s]};
 }
 
 // The coordinate tables of every contour.
 void print_contour_coords(const MODEL& m, ReportStream& out) {
+  const PlanPoints pts = plan_points(m, nullptr);
   for (int k = 0; k < contur_count(m); ++k) {
     const CONTUR* c = contur_in_order(m, k);
     if (!c) continue;
     out.printf("\n  %-2d-ой контур", m.contur_order[k]);
-    print_coords(*c, m.space_mode, start_point(m, *c), m.units, m.vectors, out);
+    print_coords(*c, m.space_mode, start_point(*c, pts), m.units, m.vectors, out);
   }
 }
 

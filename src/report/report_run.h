@@ -3,14 +3,16 @@
 // next. It lives as long as one write_report_body call and nowhere else, so two
 // reports (or a report and a graph window) never disturb each other.
 #include "kinematics/calc_driver.h"
+#include "kinematics/increments.h"
 #include "model/access.h"
 #include "model/model.h"
 
 namespace arkn {
 
 struct ReportRun {
-  int restore_pos = 0;   // the position index the report found
-  bool solved = false;   // a section recalculated positions
+  int restore_pos = 0;          // the position index the report found
+  bool solved = false;          // a section recalculated positions
+  IncrementsState increments;   // the base value and scales of the increments table
 };
 
 // Solves positions 0 .. pos in ascending order and leaves cur_pos at pos: the

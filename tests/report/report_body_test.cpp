@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numbers>
 
 #include "model/access.h"
 #include "report/report_sections.h"
@@ -141,6 +142,25 @@ TEST(ReportBody, ChosenTablesOfOnePositionFollowEachOther) {
   EXPECT_EQ(count_of(text, "-ой контур"), 6);
 }
 
+// A contour starts from the end point of its start vector in another contour.
+TEST(ReportBody, CoordinatesStartAtTheEndOfTheStartVector) {
+  MODEL m = small_model();
+  m.n_contur = 2;
+  m.contur_order[1] = 3;
+  set_contour(m, 3, {4});
+  m.conturs[3].start_vec = 2;
+  m.conturs[3].xo = 0.05;
+  m.vectors[1].par = {0.1, 0, 0};
+  m.vectors[2].par = {0.2, std::numbers::pi / 2, 0};
+  m.vectors[4].par = {0.3, 0, 0};
+  const std::string text = body(m, "coords");
+  const std::string second = text.substr(text.find("\n  3 -ой контур"));
+  const std::vector<std::string> lines = lines_of(second);
+  EXPECT_EQ(lines[2], " ( Начало контура X=       0.15 м ");
+  EXPECT_EQ(lines[3], "                  Y=        0.2 м )");
+  EXPECT_EQ(lines[7], "│  4│ 0.45       0.2       │");
+}
+
 TEST(ReportBody, SectionsComeInTheirFixedOrder) {
   MODEL m = small_model();
   const std::string text = body(m, "all");
@@ -154,6 +174,10 @@ TEST(ReportBody, SectionsComeInTheirFixedOrder) {
       "\n  Активные моменты",
       "\n           0-ое положение",
       "\n           2-ое положение",
+      "\n  Изменение угла  вектора N: 1  ",
+      "\n ЗАВИСИМОСТИ ПАРАМЕТРОВ ВЕКТОРОВ",
+      "\n СЛОЖЕНИЕ ПАРЕМЕТРОВ ВЕКТОРОВ",
+      "\n РАЗНОСТЬ УГЛОВ ВЕКТОРОВ",
   };
   std::size_t last = 0;
   for (const char* marker : markers) {

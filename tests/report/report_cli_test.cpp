@@ -101,5 +101,22 @@ TEST(ReportCommand, SectionsOfTheModelByDefaultAndBadOptionsRefused) {
   EXPECT_EQ(batch(dir, {"report", dir.file("missing.dat")}).code, 2);
 }
 
+TEST(DxfCommand, WritesBothFilesOfEveryModelIntoTheDirectory) {
+  TempDir dir;
+  for (const std::string& model : models(dir)) {
+    SCOPED_TRACE(model);
+    fs::remove(dir.file("ark_dxf.dxf"));
+    fs::remove(dir.file("ark_gr.dxf"));
+    const Outcome r = batch(dir, {"dxf", model, "--dir", dir.path().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "Записаны файлы: ark_dxf.dxf, ark_gr.dxf\n");
+    EXPECT_TRUE(file_bytes(dir.file("ark_dxf.dxf")).ends_with("ENDSEC\n  0\nEOF\n"));
+    EXPECT_TRUE(file_bytes(dir.file("ark_gr.dxf")).ends_with("ENDSEC\n  0\nEOF\n"));
+  }
+  const Outcome missing = batch(dir, {"dxf", models(dir)[0], "--dir", dir.file("none")});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("cannot write the DXF files"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace arkn

@@ -86,6 +86,22 @@ TEST(WriteReport, PanelFileIsCreatedAnewAndAnUnopenableFileIsSkipped) {
   EXPECT_EQ(file_bytes(dir.file("$.pan")), expected_body(report_model()));
 }
 
+TEST(WriteReport, DxfPairIsWrittenAndTheOtherFilesStillWhenItCannotBe) {
+  TempDir dir;
+  MODEL m = report_model();
+  m.prn_op.to_dxf = 1;
+  m.prn_op.to_panel = 1;
+  RecordedMessages msg;
+  ReportOutcome r = write_report(m, 1, 24, 7, msg, {dir.path().string()});
+  EXPECT_EQ(r.written, kDestPanel | kDestDxf);
+  EXPECT_EQ(msg.shown, std::vector<std::string>({"24,2: Записаны файлы: ark_dxf.dxf, ark_gr.dxf"}));
+  EXPECT_TRUE(file_bytes(dir.file("ark_dxf.dxf")).starts_with("  0\nSECTION\n"));
+  EXPECT_TRUE(file_bytes(dir.file("ark_gr.dxf")).ends_with("EOF\n"));
+  // A directory that does not exist: no DXF file, the panel file is skipped too.
+  r = write_report(m, 1, 24, 7, msg, {dir.file("missing")});
+  EXPECT_EQ(r.written, 0u);
+}
+
 TEST(WriteReport, NothingChosenWritesNothing) {
   TempDir dir;
   MODEL m = report_model();
