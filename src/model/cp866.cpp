@@ -103,16 +103,22 @@ int cp866_byte(char32_t c) {
 }
 
 std::string cp866_from_utf8(std::string_view utf8, bool* ok) {
-  std::string out;
-  out.reserve(utf8.size());
+  // Every character takes at least one byte of UTF-8, so the text fits.
+  std::string out(utf8.size(), '\0');
+  std::size_t n = 0;
   for (std::size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out[n++] = utf8[i++];
+      continue;
+    }
     int b = cp866_byte(next_utf8(utf8, i));
     if (b < 0) {
       if (ok) *ok = false;
       b = '?';
     }
-    out.push_back(static_cast<char>(b));
+    out[n++] = static_cast<char>(b);
   }
+  out.resize(n);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/cp866.h"
+#include "report/report_format.h"
 
 namespace arkn {
 namespace {
@@ -16,6 +17,8 @@ struct ConvertedFormat {
   std::string source;         // its UTF-8 text, to tell a reused buffer from the literal
   std::string cp866;          // the converted text
   bool plain = false;         // no '%': the text is written as it is
+  bool compiled = false;      // `format` holds it; otherwise vsnprintf formats it
+  CompiledFormat format;
 };
 
 // The formats converted so far, by address: the report's formats are literals
@@ -31,6 +34,7 @@ ConvertedFormat& converted(const char* fmt) {
     slot.source = fmt;
     slot.cp866 = cp866_from_utf8(fmt);
     slot.plain = std::strchr(fmt, '%') == nullptr;
+    slot.compiled = !slot.plain && slot.format.compile(slot.cp866);
   }
   return slot;
 }
@@ -48,6 +52,13 @@ void ReportStream::vprintf(const char* fmt, std::va_list args) {
   const ConvertedFormat& f = converted(fmt);
   if (f.plain) {
     put(f.cp866.data(), f.cp866.size());
+    return;
+  }
+  if (f.compiled) {
+    thread_local std::string line;
+    line.clear();
+    f.format.format(args, line);
+    put(line.data(), line.size());
     return;
   }
   char small[512];
