@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "dynamics/dinam_ops.h"
 #include "graphs/angles.h"
@@ -26,6 +27,8 @@
 #include "model/model_ops.h"
 #include "model/module_recognition.h"
 #include "model/units.h"
+#include "report/report_body.h"
+#include "report/report_sections.h"
 #include "report/report_stream.h"
 
 namespace arkn {
@@ -110,5 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   StringReport out;
   print_contours(*model, out);
   print_tables(*model, out);
+  // The whole report, every section, as the output dialog can ask for it.
+  std::string unused;
+  select_sections(model->prn_op, "all", unused);
+  StringReport report;
+  write_report_body(*model, report);
   return 0;
 }
