@@ -2,6 +2,7 @@
 #include <array>
 
 #include "dynamics/dinam_ops.h"
+#include "dynamics/reduced_loads.h"
 #include "model/access.h"
 #include "model/contur_report.h"
 #include "model/units.h"
@@ -46,8 +47,8 @@ void print_contour_coords(const MODEL& m, ReportStream& out) {
 }
 
 // The reactions in the kinematic pairs of the solved position.
-void print_position_reactions(MODEL& m, ReportStream& out) {
-  // TODO(report): reduce_loads of this position once it is on main.
+void print_position_reactions(MODEL& m, int pos, ReductionState& state, ReportStream& out) {
+  reduce_loads(m, pos, state);
   out.printf("\n РЕАКЦИИ В КИНЕМАТИЧЕСКИХ ПАРАХ");
   print_reactions(m.dinam, m.space_mode, m.n_contur, m.contur_order, m.conturs, m.units, out);
 }
@@ -59,11 +60,12 @@ void print_position_tables(MODEL& m, ReportRun& run, ReportStream& out) {
   const ParamGroups groups{p.s_params != 0, p.s_speeds != 0, p.s_accels != 0};
   const bool params = groups.positions || groups.velocities || groups.accelerations;
   if (!params && !p.s_coords && !p.s_reactions) return;
+  run.reduction = {};
   each_position(m, run, [&](int pos) {
     out.printf("\n          %2d-ое положение", pos);
     if (params) print_contour_params(m, groups, out);
     if (p.s_coords) print_contour_coords(m, out);
-    if (p.s_reactions) print_position_reactions(m, out);
+    if (p.s_reactions) print_position_reactions(m, pos, run.reduction, out);
   });
 }
 

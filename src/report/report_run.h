@@ -2,6 +2,7 @@
 // The state of one report run: what a section carries from one position to the
 // next. It lives as long as one write_report_body call and nowhere else, so two
 // reports (or a report and a graph window) never disturb each other.
+#include "dynamics/reduced_loads.h"
 #include "kinematics/calc_driver.h"
 #include "kinematics/increments.h"
 #include "model/access.h"
@@ -13,6 +14,7 @@ struct ReportRun {
   int restore_pos = 0;          // the position index the report found
   bool solved = false;          // a section recalculated positions
   IncrementsState increments;   // the base value and scales of the increments table
+  ReductionState reduction;     // the previous position of the reduced loads; anew per cycle
 };
 
 // Solves positions 0 .. pos in ascending order and leaves cur_pos at pos: the
