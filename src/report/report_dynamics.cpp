@@ -1,5 +1,6 @@
 // Sections 9, 11 and 12 of the report: reduced loads, dynamic indicators and
-// the centres of mass, each over all positions.
+// the centres of mass. The reduced loads of each position are computed once,
+// before the sections write it.
 #include "dynamics/indicators.h"
 #include "dynamics/mass_centres.h"
 #include "dynamics/reduced_loads.h"
@@ -9,29 +10,26 @@
 
 namespace arkn {
 
-void print_reduced_section(MODEL& m, ReportRun& run, ReportStream& out) {
-  run.reduction = {};
-  each_position(m, run, [&](int pos) {
-    reduce_loads(m, pos, run.reduction);
-    print_reduced(m.dinam.pr_n_i, pos, pos_count(m), m.units, out);
-  });
+void reduced_at(MODEL& m, ReportRun&, int pos, ReportStream& out) {
+  print_reduced(m.dinam.pr_n_i, pos, pos_count(m), m.units, out);
 }
 
-void print_dynamics_section(MODEL& m, ReportRun& run, ReportStream& out) {
-  run.reduction = {};
-  each_position(m, run, [&](int pos) { reduce_loads(m, pos, run.reduction); });
+void dynamics_finish(MODEL& m, ReportRun&, ReportStream& out) {
   // The vectors still hold the last position, as the indicators need.
   indicators(m.dinam.dinam_2, pos_count(m), m.vectors);
   print_indicators(m.dinam, m.units, out);
 }
 
-void print_mass_centres_section(MODEL& m, ReportRun& run, ReportStream& out) {
-  // The first pass prints the point masses, the second the common centre.
-  each_position(m, run, [&](int pos) { mass_centres(m, 0, pos, &out); });
-  each_position(m, run, [&](int pos) {
-    mass_centres(m, 1, pos, nullptr);
-    print_mass_centre(m.dinam, m.space_mode, pos, pos_count(m), m.units, out);
-  });
+// The point masses of the position go to the report, its common centre to a
+// table of its own that follows them all.
+void mass_centres_at(MODEL& m, ReportRun& run, int pos, ReportStream& out) {
+  mass_centres(m, 0, pos, &out);
+  mass_centres(m, 1, pos, nullptr);
+  print_mass_centre(m.dinam, m.space_mode, pos, pos_count(m), m.units, run.centre_rows);
+}
+
+void mass_centres_finish(MODEL&, ReportRun& run, ReportStream& out) {
+  out.write(run.centre_rows.text);
 }
 
 }  // namespace arkn
