@@ -205,14 +205,20 @@ bool solve(const Vec3 m[3], int n, const Vec3& r, double d[3]) {
   return true;
 }
 
-// Column of a planar function: ∂/∂L = e, ∂/∂A = L·n.
-Vec3 planar_column(const Slot& f) {
-  double c, s;
-  cos_sin(*f.rec, c, s);
+// Column of a planar function whose vector has direction (c, s):
+// ∂/∂L = e, ∂/∂A = L·n.
+Vec3 planar_column(const Slot& f, double c, double s) {
   const double l = f.rec->par[kParL];
   if (f.par == kParL) return {c, s, 0};
   if (f.par == kParA) return {-l * s, l * c, 0};
   return {0, 0, 0};
+}
+
+// Solves the planar M·d = −r by Cramer's rule with det = |M| worked out once
+// for both passes; the same operations as solve.
+void solve_planar(const Vec3 m[3], double det, const Vec3& r, double d[3]) {
+  d[0] = -(m[1][1] * r[0] - m[1][0] * r[1]) / det;
+  d[1] = -(m[0][0] * r[1] - m[0][1] * r[0]) / det;
 }
 
 // The planar scheme in one pass over a short list: a vector that carries no
@@ -222,18 +228,15 @@ Vec3 planar_column(const Slot& f) {
 int planar_short(const DerivPlan& p) {
   const Slot& f0 = p.fn[0];
   const Slot& f1 = p.fn[1];
-  struct Carrier {
-    const DerivPlan::Entry* e;
-    double c, s;
-  };
-  Carrier carrier[kSlice];
+  double ec[kSlice], es[kSlice];  // cos A, sin A of each entry
+  int carrier[kSlice];            // entries that carry a function
   int n_carrier = 0;
   Vec3 rv{}, ra{};
   for (int i = 0; i < p.n_entry; ++i) {
     const DerivPlan::Entry& e = p.entry[i];
     const Vector* x = e.x;
-    double c, s;
-    cos_sin(*x, c, s);
+    cos_sin(*x, ec[i], es[i]);
+    const double c = ec[i], s = es[i];
     const double len = x->par[kParL], vl = x->vel[kParL], q = x->vel[kParA];
     // Velocity: V·e + L·Q·n with the known rates.
     const double ve = e.l ? 0 : vl;
@@ -241,7 +244,7 @@ int planar_short(const DerivPlan& p) {
     rv[0] += ve * c - vn * s;
     rv[1] += ve * s + vn * c;
     if (e.l || e.a) {
-      carrier[n_carrier++] = {&e, c, s};
+      carrier[n_carrier++] = i;
       continue;
     }
     // Acceleration: (W − L·Q²)·e + (2·V·Q + L·E)·n, all known.
@@ -250,21 +253,35 @@ int planar_short(const DerivPlan& p) {
     ra[0] += ae * c - an * s;
     ra[1] += ae * s + an * c;
   }
-  const Vec3 m[3] = {planar_column(f0), planar_column(f1), {}};
+  // A function's direction is that of its vector's entry (the very pair
+  // cos_sin gives), or looked up when the vector is not listed.
+  double fc[2], fs[2];
+  for (int k = 0; k < 2; ++k) {
+    if (p.at[k] >= 0) {
+      fc[k] = ec[p.at[k]];
+      fs[k] = es[p.at[k]];
+    } else {
+      cos_sin(*p.fn[k].rec, fc[k], fs[k]);
+    }
+  }
+  const Vec3 m[3] = {planar_column(f0, fc[0], fs[0]), planar_column(f1, fc[1], fs[1]), {}};
+  const double det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+  if (!(std::abs(det) > kPlanarSingular)) return kSkipped;
   double d[3];
-  if (!solve(m, 2, rv, d)) return kSkipped;
+  solve_planar(m, det, rv, d);
   f0.rec->vel[f0.par] = d[0];
   f1.rec->vel[f1.par] = d[1];
-  for (int i = 0; i < n_carrier; ++i) {
-    const Carrier& k = carrier[i];
-    const Vector* x = k.e->x;
+  for (int k = 0; k < n_carrier; ++k) {
+    const int i = carrier[k];
+    const DerivPlan::Entry& e = p.entry[i];
+    const Vector* x = e.x;
     const double len = x->par[kParL], vl = x->vel[kParL], q = x->vel[kParA];
-    const double ae = (k.e->l ? 0 : x->acc[kParL]) - len * q * q;
-    const double an = 2 * vl * q + (k.e->a ? 0 : len * x->acc[kParA]);
-    ra[0] += ae * k.c - an * k.s;
-    ra[1] += ae * k.s + an * k.c;
+    const double ae = (e.l ? 0 : x->acc[kParL]) - len * q * q;
+    const double an = 2 * vl * q + (e.a ? 0 : len * x->acc[kParA]);
+    ra[0] += ae * ec[i] - an * es[i];
+    ra[1] += ae * es[i] + an * ec[i];
   }
-  if (!solve(m, 2, ra, d)) return kSkipped;
+  solve_planar(m, det, ra, d);
   f0.rec->acc[f0.par] = d[0];
   f1.rec->acc[f1.par] = d[1];
   return kWritten;
@@ -280,6 +297,8 @@ void plan_entries(VecList list, Vectors vectors, DerivPlan& p) {
     if (!x) continue;
     const bool l = (v == f0.vec && f0.par == kParL) || (v == f1.vec && f1.par == kParL);
     const bool a = (v == f0.vec && f0.par == kParA) || (v == f1.vec && f1.par == kParA);
+    for (int k = 0; k < 2; ++k)
+      if (p.at[k] < 0 && v == p.fn[k].vec) p.at[k] = p.n_entry;
     p.entry[p.n_entry++] = {x, l, a};
   }
 }
