@@ -35,6 +35,9 @@ auto vector_at(Vectors&& vectors, int v) -> decltype(&vectors[0]) {
   return valid_vec(v) ? &vectors[static_cast<std::size_t>(v)] : nullptr;
 }
 
+// True for a spatial model; any other space_mode than 1 is planar.
+constexpr bool is_spatial(int space_mode) { return space_mode == 1; }
+
 // Positions in use: n_pos clamped to 1..72.
 inline int pos_count(const MODEL& m) { return std::clamp<int>(m.n_pos, 1, kMaxPos); }
 
@@ -63,12 +66,27 @@ inline int vec_count(const CONTUR& c) { return clamp_count(c.n_vec, kMaxContVec)
 // Entries of used_vec in use, 0..51.
 inline int used_count(const MODEL& m) { return clamp_count(m.n_used_vec, kUsedVecSlots); }
 
+// The vector number of used_vec entry k, or 0 when k is past the entries in use
+// or the entry is not a user vector (the list of a new model runs to 51).
+inline int used_vector(const MODEL& m, int k) {
+  if (k < 0 || k >= used_count(m)) return 0;
+  int v = m.used_vec[static_cast<std::size_t>(k)];
+  return valid_vec(v) ? v : 0;
+}
+
 // Active forces and moments in use, 0..3.
 inline int force_count(const Dinam& d) { return clamp_count(d.n_force, kMaxForce); }
 inline int moment_count(const Dinam& d) { return clamp_count(d.n_moment, kMaxMoment); }
 
 // Series of a graph family in use, 0..6.
 inline int graf_count(const ZAV& z) { return clamp_count(z.n_graf, kMaxSeries); }
+
+// The two letters of a moment's plane, or two blanks for a plane outside 0..2.
+inline std::array<char, 2> plane_letters(const Moment& m) {
+  if (m.plane < 0 || m.plane > 2) return {' ', ' '};
+  std::size_t k = 2 * static_cast<std::size_t>(m.plane);
+  return {m.plane_codes.bytes[k], m.plane_codes.bytes[k + 1]};
+}
 
 // Centres of mass of a link in use, 0..2.
 inline int centre_count(const Mass& m) { return clamp_count(m.n_mass, kMaxCentres); }

@@ -70,8 +70,8 @@ char32_t cp866_char(std::uint8_t b) {
 }
 
 int cp866_byte(char32_t c) {
-  if (c >= 0x20 && c < 0x7F) return static_cast<int>(c);
-  if (c == 0) return 0;
+  // Control characters are their own bytes, so line breaks of a text survive.
+  if (c < 0x80) return static_cast<int>(c);
   if (c >= 0x0410 && c <= 0x043F) return static_cast<int>(0x80 + (c - 0x0410));
   if (c >= 0x0440 && c <= 0x044F) return static_cast<int>(0xE0 + (c - 0x0440));
   for (int b = 1; b < 256; ++b) {
@@ -95,10 +95,22 @@ std::string cp866_from_utf8(std::string_view utf8, bool* ok) {
   return out;
 }
 
+namespace {
+
+// Tab, line feed and carriage return lay out a text; they are not glyphs there.
+bool is_layout(char ch) { return ch == '\t' || ch == '\n' || ch == '\r'; }
+
+}  // namespace
+
 std::string cp866_to_utf8(std::string_view cp) {
   std::string out;
   out.reserve(cp.size() * 2);
-  for (char ch : cp) append_utf8(out, cp866_char(static_cast<std::uint8_t>(ch)));
+  for (char ch : cp) {
+    if (is_layout(ch))
+      out.push_back(ch);
+    else
+      append_utf8(out, cp866_char(static_cast<std::uint8_t>(ch)));
+  }
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dynamics/dinam_ops.h"
 #include "model/access.h"
 
 namespace arkn {
@@ -32,6 +33,27 @@ void complete(Arg& arg, int end) {
     f = g;
   }
   std::fill(arg.value.begin() + f + 1, arg.value.begin() + end, arg.value[f]);
+}
+
+void resample(Arg& arg, int new_n, int old_n) {
+  new_n = std::clamp(new_n, 1, kMaxPos);
+  old_n = std::clamp(old_n, 1, kMaxPos);
+  complete(arg, old_n);
+  const Arg old = arg;
+  const int last = new_n - 1;
+  std::fill(arg.given.begin(), arg.given.end(), std::int16_t{0});
+  // An inner position i lands on floor(i * new_n / old_n); a later one that
+  // lands on the same place wins. The two ends are kept for the end positions.
+  for (int i = 1; i < old_n - 1; ++i) {
+    int p = i * new_n / old_n;
+    if (p <= 0 || p >= last) continue;
+    arg.given[p] = old.given[i];
+    arg.value[p] = old.value[i];
+  }
+  arg.given[0] = old.given[0];
+  arg.given[last] = old.given[old_n - 1];
+  arg.value[last] = old.value[old_n - 1];
+  arg.value[0] = old.value[0];
 }
 
 namespace {
@@ -73,8 +95,14 @@ void complete_args(MODEL& m) {
   int n = pos_count(m);
   for (int i = 0; i < arg_count(m); ++i) complete(m.args[i], n);
   complete(m.time_arg, n);
-  for (int i = 0; i < force_count(m.dinam); ++i) complete(m.dinam.forces[i], n);
-  for (int i = 0; i < moment_count(m.dinam); ++i) complete(m.dinam.moments[i], n);
+  fill_loads(m.dinam, n);
+}
+
+void resize_positions(MODEL& m, int old_n) {
+  int n = pos_count(m);
+  resample(m.time_arg, n, old_n);
+  for (int i = 0; i < arg_count(m); ++i) resample(m.args[i], n, old_n);
+  resample_loads(m.dinam, n, old_n);
 }
 
 }  // namespace arkn

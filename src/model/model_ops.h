@@ -9,6 +9,10 @@ namespace arkn {
 // constant before the first, linear between two, constant after the last.
 void complete(Arg& arg, int end);
 
+// Maps the table from old_n to new_n positions: the ends keep their flags, the
+// inner given positions move to the same fraction of the new count.
+void resample(Arg& arg, int new_n, int old_n);
+
 // Rebuilds used_vec: every vector of the contours once, in order of first
 // appearance in solving order; clears the L and A derivatives of each.
 void build_used_vec(MODEL& model);
@@ -16,5 +20,9 @@ void build_used_vec(MODEL& model);
 // The calculation prologue: used_vec, then the argument, time, force and moment
 // tables completed over n_pos positions.
 void complete_args(MODEL& model);
+
+// After n_pos changed from old_n: maps the time, argument, force and moment
+// tables in use to the new count.
+void resize_positions(MODEL& model, int old_n);
 
 }  // namespace arkn

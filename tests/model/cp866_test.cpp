@@ -37,6 +37,15 @@ TEST(Cp866, EveryByteRoundTrips) {
   }
 }
 
+TEST(Cp866, LineBreaksOfATextStayLineBreaks) {
+  bool ok = true;
+  EXPECT_EQ(cp866_from_utf8("\n Сила\r\n\t", &ok), "\n \x91\xA8\xAB\xA0\r\n\t");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(cp866_to_utf8("a\nb\r\t"), "a\nb\r\t");
+  EXPECT_EQ(cp866_to_utf8("\x1E"), "▲");  // other control bytes are screen glyphs
+  EXPECT_EQ(cp866_from_utf8("◙"), "\n");
+}
+
 TEST(Cp866, UnknownCharactersAndBrokenUtf8BecomeQuestionMarks) {
   bool ok = true;
   EXPECT_EQ(cp866_from_utf8("a€b", &ok), "a?b");

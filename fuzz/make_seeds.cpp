@@ -1,0 +1,144 @@
+// Writes the seed corpus of the model fuzz targets and the dictionary of the
+// JSON target: arkn_fuzz_seeds MODEL_DIR DICT_FILE.
+//
+// The seeds are the default model and variants of it that reach the paths a
+// foreign file opens: counts beyond their tables, vector numbers outside
+// 1..50, non-finite numbers, broken texts, a short file.
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/byte_image.h"
+#include "model/field_offsets.h"
+#include "model/model.h"
+
+namespace arkn {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+bool write_file(const std::string& path, const Bytes& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+// Counts and orders far outside their tables.
+void wild_counts(MODEL& m) {
+  m.n_contur = 32767;
+  m.n_pos = -3;
+  m.n_arg = 100;
+  m.n_used_vec = -1;
+  m.cur_pos = 500;
+  m.contur_order = {5, -1, 6, 32767, 2, 2};
+  m.dinam.n_force = 9;
+  m.dinam.n_moment = -9;
+  m.zav.n_graf = 40;
+  for (CONTUR& c : m.conturs) c.n_vec = 11;
+}
+
+// Vector numbers and parameter codes outside their ranges everywhere.
+void wild_vectors(MODEL& m) {
+  const std::int16_t bad[] = {0, -1, 51, 32767, -32768};
+  int k = 0;
+  auto next = [&] { return bad[k++ % 5]; };
+  for (CONTUR& c : m.conturs) {
+    for (auto& v : c.vec) v = next();
+    for (auto& v : c.unk_vec) v = next();
+    c.unk_par = {7, -1, 3};
+    c.start_vec = next();
+  }
+  for (Vector& v : m.vectors) {
+    for (auto& l : v.link_vec) l = next();
+    v.link_par = {9, -2, 0};
+    v.link_op = {6, -1, 5};
+    v.mass.n_mass = 3;
+  }
+  for (Arg& a : m.args) {
+    a.vec = next();
+    a.par = 12;
+  }
+  for (Force& f : m.dinam.forces) f.app_vec = next();
+}
+
+// Non-finite values in every table of doubles the calculation reads.
+void non_finite(MODEL& m) {
+  const double values[] = {__builtin_nan(""), __builtin_inf(), -__builtin_inf(), -0.0, 1e308};
+  int k = 0;
+  for (Arg& a : m.args)
+    for (double& x : a.value) x = values[k++ % 5];
+  for (Vector& v : m.vectors)
+    for (double& x : v.par) x = values[k++ % 5];
+  for (double& x : m.time_arg.value) x = values[k++ % 5];
+}
+
+// Every given flag cleared or set, and all positions in use.
+void flags(MODEL& m) {
+  m.time_arg.given.fill(0);
+  for (Arg& a : m.args) a.given.fill(1);
+  m.n_pos = 72;
+  m.space_mode = 1;
+  m.deriv_mode = 0;
+}
+
+// Texts without terminator and with control bytes.
+void broken_texts(MODEL& m) {
+  m.theme.bytes.fill('\x01');
+  std::memset(m.file_name.bytes.data(), 'z', m.file_name.bytes.size());
+  m.prn_op.report_file.bytes.fill(0);
+  m.zav.codes.bytes.fill('\xFF');
+}
+
+// The dictionary of the JSON target: every field name, quoted.
+std::string dictionary() {
+  MODEL m;
+  std::set<std::string> names;
+  for (const auto& [path, span] : field_offsets(m).fields) {
+    std::size_t cut = path.find_last_of('.');
+    std::string name = path.substr(cut == std::string::npos ? 0 : cut + 1);
+    names.insert(name.substr(0, name.find('[')));
+  }
+  std::string dict;
+  for (const std::string& n : names) dict += "\"\\\"" + n + "\\\"\"\n";
+  for (const char* t : {"\\\"hex\\\"", "\\\"bits\\\"", "\\\"-0\\\"", "\\\"nan\\\"", "\\\"-inf\\\"", "0x"})
+    dict += std::string("\"") + t + "\"\n";
+  return dict;
+}
+
+int make_seeds(const std::string& dir, const std::string& dict_file) {
+  struct Seed {
+    const char* name;
+    std::function<void(MODEL&)> change;
+  };
+  const Seed seeds[] = {{"default", [](MODEL&) {}},   {"wild_counts", wild_counts},
+                        {"wild_vectors", wild_vectors}, {"non_finite", non_finite},
+                        {"flags", flags},               {"broken_texts", broken_texts}};
+  bool ok = true;
+  for (const Seed& s : seeds) {
+    MODEL m;
+    s.change(m);
+    ok = write_file(dir + "/" + s.name + ".dat", to_image(m)) && ok;
+  }
+  Bytes head = to_image(MODEL{});
+  head.resize(1163);  // ends inside the first argument
+  ok = write_file(dir + "/short.dat", head) && ok;
+  std::string dict = dictionary();
+  ok = write_file(dict_file, Bytes(dict.begin(), dict.end())) && ok;
+  if (!ok) std::fprintf(stderr, "arkn_fuzz_seeds: cannot write the seeds\n");
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace arkn
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: arkn_fuzz_seeds MODEL_DIR DICT_FILE\n");
+    return 2;
+  }
+  return arkn::make_seeds(argv[1], argv[2]);
+}

@@ -1,0 +1,78 @@
+#include "dynamics/dinam_ops.h"
+
+#include "model/access.h"
+#include "model/cp866.h"
+#include "model/model_ops.h"
+#include "model/units.h"
+#include "report/report_stream.h"
+
+namespace arkn {
+
+void fill_loads(Dinam& d, int n_pos) {
+  for (int i = 0; i < force_count(d); ++i) complete(d.forces[i], n_pos);
+  for (int i = 0; i < moment_count(d); ++i) complete(d.moments[i], n_pos);
+}
+
+void resample_loads(Dinam& d, int n_new, int n_old) {
+  for (int i = 0; i < force_count(d); ++i) resample(d.forces[i], n_new, n_old);
+  for (int i = 0; i < moment_count(d); ++i) resample(d.moments[i], n_new, n_old);
+}
+
+namespace {
+
+struct ReactionRules {
+  const char* top;
+  const char* heading;
+  const char* rule;
+  const char* bottom;
+};
+
+// The last column (planar) or the last two (spatial) of the table.
+const ReactionRules kPlanarRules = {"────────────────┐", " УГOЛ PEAK.ШAP. │",
+                                    "────────────────┤", "────────────────┘"};
+const ReactionRules kSpatialRules = {
+    "───────────────────┬───────────────────┐", " УГOЛ \"A\" PEAK.ШAP.│ УГOЛ \"B\" PEAK.ШAP.│",
+    "───────────────────┼───────────────────┤", "───────────────────┴───────────────────┘"};
+
+// Element [c][j] of a reaction table, or 0 past the ten joints stored per contour.
+double reaction(const ReactionTable& t, int c, int j) {
+  return (j >= 0 && j < kMaxContVec) ? t[c][j] : 0.0;
+}
+
+// One contour's table: n + 1 joint rows for a contour of n vectors.
+void print_contour_reactions(const Dinam& d, bool spatial, int c, const CONTUR& contur,
+                             double f_ang, ReportStream& out) {
+  const ReactionRules& r = spatial ? kSpatialRules : kPlanarRules;
+  out.printf("\n┌%-3d контур─┬──────────────┬──────────────┬", c);
+  out.write(cp866(r.top));
+  out.printf("\n│ N ШAPHИPA │ PEAK. CTEPЖ. │  PEAK. ШAP.  │");
+  out.write(cp866(r.heading));
+  out.printf("\n├───────────┼──────────────┼──────────────┼");
+  out.write(cp866(r.rule));
+  int n = vec_count(contur);
+  for (int j = 0; j <= n; ++j) {
+    // The joint after the last-but-one vector has no link reaction of its own.
+    double rod = (j == n - 1) ? 0.0 : reaction(d.reac_rod, c, j);
+    out.printf("\n│  %3d      │ %12.3f │ %12.3f │  %12.3f  │", j, rod, reaction(d.reac_joint, c, j),
+               reaction(d.reac_a, c, j) * f_ang);
+    if (spatial) out.printf("    %12.3f   │", reaction(d.reac_b, c, j) * f_ang);
+  }
+  out.printf("\n└───────────┴──────────────┴──────────────┴");
+  out.write(cp866(r.bottom));
+}
+
+}  // namespace
+
+void print_reactions(const Dinam& d, int space_mode, int n_contur,
+                     const std::array<std::int16_t, kMaxContur>& contur_order,
+                     const std::array<CONTUR, kMaxContur>& conturs, const ED_IZM& units,
+                     ReportStream& out) {
+  double f_ang = unit_factor(units, kAngle);
+  for (int k = 0; k < clamp_count(n_contur, kMaxContur); ++k) {
+    int c = contur_order[k];
+    if (c < 0 || c >= kMaxContur) continue;  // not a contour: absent
+    print_contour_reactions(d, is_spatial(space_mode), c, conturs[c], f_ang, out);
+  }
+}
+
+}  // namespace arkn

@@ -1,0 +1,30 @@
+#pragma once
+// The calculation driver: one calculation position at a time.
+//
+// The vector records hold the results of one position only. A consumer that
+// needs a whole cycle runs the positions in ascending order (see cycle.h):
+// the backward differences of position k are right only when position k - 1
+// was the last one solved.
+#include "model/model.h"
+
+namespace arkn {
+
+// Solves position cur_pos completely: the argument values, every contour in
+// solving order (links, module) and the derivatives (backward differences or
+// exact formulas, by deriv_mode). Results land in the vector records and in
+// each contour's `close` record.
+void solve_position(MODEL& model);
+
+// Re-solves the contours at the argument values the vectors already hold:
+// no argument is set and no derivative is computed.
+void solve_geometry(MODEL& model);
+
+// Backward-difference update of one parameter over the time step dt (seconds):
+// vel and acc are updated in place, or kept when dt or the change is negligible.
+void differentiate(double x_new, double x_old, double& vel, double& acc, double dt);
+
+// The branch a contour uses at position pos: variants 1 and 2 as they are,
+// 3 and 4 switch at change_pos[0]; any other value is passed on unchanged.
+int effective_variant(const CONTUR& contur, int pos);
+
+}  // namespace arkn

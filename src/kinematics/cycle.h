@@ -1,0 +1,38 @@
+#pragma once
+// The full calculation cycle that every consumer of a whole cycle runs.
+#include <concepts>
+
+#include "kinematics/calc_driver.h"
+#include "model/access.h"
+#include "model/model.h"
+#include "model/model_ops.h"
+
+namespace arkn {
+
+// Runs one full cycle: the prologue complete_args, then positions 0..n_pos-1
+// in ascending order, each solved by solve_position and then handed to
+// per_position(model, pos). Afterwards the position that was current before
+// the cycle is restored and solved once more, so the vector records describe
+// it again (per_position is not called for that last solve). Nothing here
+// allocates; the callback is inlined.
+template <class PerPosition>
+  requires std::invocable<PerPosition&, MODEL&, int>
+void run_cycle(MODEL& model, PerPosition&& per_position) {
+  const int restore = current_pos(model);
+  complete_args(model);
+  const int n = pos_count(model);
+  for (int pos = 0; pos < n; ++pos) {
+    model.cur_pos = static_cast<std::int16_t>(pos);
+    solve_position(model);
+    per_position(model, pos);
+  }
+  model.cur_pos = static_cast<std::int16_t>(restore);
+  solve_position(model);
+}
+
+// The cycle without a consumer: leaves every derivative as the cycle made it.
+inline void run_cycle(MODEL& model) {
+  run_cycle(model, [](MODEL&, int) {});
+}
+
+}  // namespace arkn

@@ -1,0 +1,68 @@
+#pragma once
+// How the kinematic operations see a vector table and a vector list.
+//
+// Every closing operation works on whatever table it is given: the model's 51
+// vectors or a small scratch table of the dynamics. A list entry or an own
+// vector outside the table counts as absent: it is skipped in the sums, and an
+// operation whose own vector is absent writes nothing.
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <span>
+
+#include "model/vector.h"
+
+namespace arkn {
+
+using Vectors = std::span<Vector>;                  // a vector table, indexed by vector number
+using VecList = std::span<const std::int16_t>;      // vector numbers in contour order
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kHalfPi = std::numbers::pi / 2;
+
+// The record of vector number v in the table, or nullptr when v is outside it.
+inline Vector* vec_in(Vectors vectors, int v) {
+  return (v >= 0 && static_cast<std::size_t>(v) < vectors.size()) ? &vectors[v] : nullptr;
+}
+
+// A planar sum of vector components, metres.
+struct Planar {
+  double x = 0;
+  double y = 0;
+};
+
+// Σ L·(cos A, sin A) over the listed vectors other than skip1 and skip2;
+// repeated entries count as often as they appear.
+inline Planar planar_sum(VecList list, int skip1, int skip2, Vectors vectors) {
+  Planar s;
+  for (std::int16_t v : list) {
+    if (v == skip1 || v == skip2) continue;
+    const Vector* r = vec_in(vectors, v);
+    if (!r) continue;
+    s.x += r->par[kParL] * std::cos(r->par[kParA]);
+    s.y += r->par[kParL] * std::sin(r->par[kParA]);
+  }
+  return s;
+}
+
+// The sum turned into the frame whose x axis has angle a:
+// (x cos a + y sin a, −x sin a + y cos a) = Σ L·(cos(A − a), sin(A − a)).
+inline Planar in_frame(Planar s, double a) {
+  const double c = std::cos(a), sn = std::sin(a);
+  return {s.x * c + s.y * sn, -s.x * sn + s.y * c};
+}
+
+// The angle of −(x, y), the vector that leads back from the end of a chain
+// with sum (x, y) to its start: atan2(−y, −x), except that a zero sum points
+// down (−π/2) and a sum along +x gives +π rather than −π.
+inline double closing_angle(double x, double y) {
+  if (x == 0 && y == 0) return -kHalfPi;
+  if (y == 0 && x > 0) return kPi;
+  return std::atan2(-y, -x);
+}
+
+// Result codes of the derivative operations.
+inline constexpr int kWritten = 0;   // the derivatives were stored
+inline constexpr int kSkipped = 1;   // too few functions or a singular system: nothing stored
+
+}  // namespace arkn

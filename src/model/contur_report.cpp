@@ -1,0 +1,142 @@
+#include "model/contur_report.h"
+
+#include <cmath>
+
+#include "model/access.h"
+#include "model/cp866.h"
+#include "model/units.h"
+#include "report/report_stream.h"
+
+namespace arkn {
+namespace {
+
+constexpr const char* kCell = "───────────";  // the rule over one column of 11 characters
+
+// "\n<left>", `cells` column rules, "<right>".
+void rule(ReportStream& out, const char* left, int cells, const char* right) {
+  out.write("\n");
+  out.write(cp866(left));
+  for (int k = 0; k < cells; ++k) out.write(cp866(kCell));
+  out.write(cp866(right));
+}
+
+// The column heading of the chosen groups with their units.
+void print_param_heading(ParamGroups g, bool spatial, const ED_IZM& u, ReportStream& out) {
+  out.printf("\n│Век│");
+  if (g.positions) {
+    if (spatial)
+      out.printf("    L,%s     A,%s     B,%s   ", unit_name(u, kLength), unit_name(u, kAngle),
+                 unit_name(u, kAngle));
+    else
+      out.printf("    L,%s     A,%s   ", unit_name(u, kLength), unit_name(u, kAngle));
+  }
+  if (g.velocities) {
+    if (spatial)
+      out.printf("  V,%s    Q(A),%s Q(B),%s ", unit_name(u, kLinVel), unit_name(u, kAngVel),
+                 unit_name(u, kAngVel));
+    else
+      out.printf("  V,%s    Q,%s  ", unit_name(u, kLinVel), unit_name(u, kAngVel));
+  }
+  if (g.accelerations) {
+    if (spatial)
+      out.printf("W,%s E(A),%s E(B),%s ", unit_name(u, kLinAcc), unit_name(u, kAngAcc),
+                 unit_name(u, kAngAcc));
+    else
+      out.printf("W,%s E,%s", unit_name(u, kLinAcc), unit_name(u, kAngAcc));
+  }
+  out.printf("│");
+}
+
+// One row of the parameter table.
+void print_param_row(int number, const Vector& v, ParamGroups g, int n, const ED_IZM& u,
+                     ReportStream& out) {
+  out.printf("\n│%3d│", number);
+  if (g.positions) {
+    out.printf(" %-10.4g", v.par[kParL] * unit_factor(u, kLength));
+    for (int p = kParA; p < n; ++p) out.printf(" %-10.5g", v.par[p] * unit_factor(u, kAngle));
+  }
+  if (g.velocities) {
+    out.printf(" %-10.5g", v.vel[kParL] * unit_factor(u, kLinVel));
+    for (int p = kParA; p < n; ++p) out.printf(" %-10.5g", v.vel[p] * unit_factor(u, kAngVel));
+  }
+  if (g.accelerations) {
+    out.printf(" %-10.5g", v.acc[kParL] * unit_factor(u, kLinAcc));
+    for (int p = kParA; p < n; ++p) out.printf(" %-10.5g", v.acc[p] * unit_factor(u, kAngAcc));
+  }
+  out.printf("│");
+}
+
+// Moves p along the direction of v by `length`: planar (L cos A, L sin A),
+// spatial (L cos A cos B, L sin A, L cos A sin B).
+void advance(std::array<double, 3>& p, const Vector& v, double length, bool spatial) {
+  double a = v.par[kParA];
+  if (!spatial) {
+    p[0] += length * std::cos(a);
+    p[1] += length * std::sin(a);
+    return;
+  }
+  double b = v.par[kParB];
+  p[0] += length * std::cos(a) * std::cos(b);
+  p[1] += length * std::sin(a);
+  p[2] += length * std::cos(a) * std::sin(b);
+}
+
+}  // namespace
+
+void print_params(const CONTUR& c, ParamGroups g, int space_mode, const ED_IZM& u,
+                  const std::array<Vector, kVecRecords>& vectors, ReportStream& out) {
+  const bool spatial = is_spatial(space_mode);
+  const int n = spatial ? 3 : 2;
+  const int cw = n * (int{g.positions} + int{g.velocities} + int{g.accelerations});
+  const double f_len = unit_factor(u, kLength);
+  const char* len = unit_name(u, kLength);
+  out.printf("\n (от %3d-го вектора на Xv= %10.4g %s", c.start_vec, c.xo * f_len, len);
+  out.printf("\n                       Yv= %10.4g %s", c.yo * f_len, len);
+  if (spatial)
+    out.printf("\n                       Zv= %10.4g %s)", c.zo * f_len, len);
+  else
+    out.printf(")");
+  rule(out, "┌───┬", cw, "┐");
+  print_param_heading(g, spatial, u, out);
+  rule(out, "├тор┼", cw, "┤");
+  for (int i = 0; i < vec_count(c); ++i) {
+    const Vector* v = vector_at(vectors, c.vec[i]);
+    if (v) print_param_row(c.vec[i], *v, g, n, u, out);
+  }
+  rule(out, "└───┴", cw, "┘");
+}
+
+void print_coords(const CONTUR& c, int space_mode, const std::array<double, 3>& start_end,
+                  const ED_IZM& u, const std::array<Vector, kVecRecords>& vectors,
+                  ReportStream& out) {
+  const bool spatial = is_spatial(space_mode);
+  const int n = spatial ? 3 : 2;
+  const double f = unit_factor(u, kLength);
+  const char* len = unit_name(u, kLength);
+  std::array<double, 3> p = {c.xo + start_end[0], c.yo + start_end[1], c.zo + start_end[2]};
+  out.printf("\n ( Начало контура X= %10.5g %s", p[0] * f, len);
+  out.printf("\n                  Y= %10.5g %s", p[1] * f, len);
+  if (spatial)
+    out.printf("\n                  Z= %10.5g %s)", p[2] * f, len);
+  else
+    out.printf(")");
+  rule(out, "┌───┬", n, "┐");
+  out.printf("\n│Век│     X,%s      Y,%s   ", len, len);
+  if (spatial) out.printf("    Z,%s   ", len);
+  out.printf("│");
+  rule(out, "├тор┼", n, "┤");
+  for (int i = 0; i < vec_count(c); ++i) {
+    int number = c.vec[i];
+    const Vector* v = vector_at(vectors, number);
+    if (!v) continue;  // not a user vector: absent
+    advance(p, *v, v->par[kParL], spatial);
+    // The vector at which an open contour stays open is shown lengthened by the gap.
+    if (c.close.open == 1 && number == c.close.vec) advance(p, *v, c.close.delta, spatial);
+    out.printf("\n│%3d│ %-10.5g %-10.5g", number, p[0] * f, p[1] * f);
+    if (spatial) out.printf(" %-10.5g", p[2] * f);
+    out.printf("│");
+  }
+  rule(out, "└───┴", n, "┘");
+}
+
+}  // namespace arkn

@@ -1,0 +1,138 @@
+#include "mechanisms.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+namespace arkn::test {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A model of `n_contur` contours driven by the angle of vector `crank` from 0
+// to 2π over 72 positions and 1 s, exact derivatives.
+std::unique_ptr<MODEL> base(int n_contur, int crank) {
+  auto m = std::make_unique<MODEL>();
+  m->n_contur = static_cast<std::int16_t>(n_contur);
+  m->n_arg = 1;
+  m->n_pos = 72;
+  m->deriv_mode = 1;
+  m->time_arg.value[0] = 0;
+  m->time_arg.value[71] = 1;
+  Arg& a = m->args[0];
+  a.vec = static_cast<std::int16_t>(crank);
+  a.par = kParA;
+  a.value[0] = 0;
+  a.value[71] = 2 * kPi;
+  return m;
+}
+
+void vec(MODEL& m, int v, double l, double a, double b = 0) {
+  m.vectors[v].par = {l, a, b};
+}
+
+// Contour k: its list and unknowns (vector, code) pairs, module and variant.
+void contur(MODEL& m, int k, std::initializer_list<int> list,
+            std::initializer_list<std::pair<int, int>> unknowns, int module, int variant = 1) {
+  CONTUR& c = m.conturs[k];
+  c.n_vec = static_cast<std::int16_t>(list.size());
+  int i = 0;
+  for (int v : list) c.vec[i++] = static_cast<std::int16_t>(v);
+  c.unk_par = {kNoPar, kNoPar, kNoPar};
+  i = 0;
+  for (auto [v, p] : unknowns) {
+    c.unk_vec[i] = static_cast<std::int16_t>(v);
+    c.unk_par[i++] = static_cast<std::int16_t>(p);
+  }
+  c.module = static_cast<std::int16_t>(module);
+  c.variant[0] = static_cast<std::int16_t>(variant);
+}
+
+void link(MODEL& m, int v, int b, int src, int src_par, int op, double k) {
+  Vector& x = m.vectors[v];
+  x.link_vec[b] = static_cast<std::int16_t>(src);
+  x.link_par[b] = static_cast<std::int16_t>(src_par);
+  x.link_op[b] = static_cast<std::int16_t>(op);
+  x.link_k[b] = k;
+}
+
+}  // namespace
+
+std::unique_ptr<MODEL> crank_slider() {
+  auto m = base(1, 1);
+  vec(*m, 1, 0.1, 0);    // crank O→A
+  vec(*m, 2, 0.4, 0);    // rod A→B, angle sought
+  vec(*m, 3, 0.5, kPi);  // slider B→O along the line of the guide, length sought
+  contur(*m, 0, {1, 2, 3}, {{3, kParL}, {2, kParA}}, 3);
+  return m;
+}
+
+std::unique_ptr<MODEL> four_bar() {
+  auto m = base(1, 1);
+  vec(*m, 1, 0.1, 0);    // crank O→B
+  vec(*m, 2, 0.35, 0);   // coupler B→C, angle sought
+  vec(*m, 3, 0.3, 0);    // rocker C→D, angle sought
+  vec(*m, 4, 0.4, kPi);  // frame D→O
+  contur(*m, 0, {1, 2, 3, 4}, {{2, kParA}, {3, kParA}}, 4);
+  return m;
+}
+
+std::unique_ptr<MODEL> six_bar() {
+  auto m = four_bar();
+  m->n_contur = 2;
+  vec(*m, 5, 0.1, kPi / 2);  // D→E: up to the line of the slider guide
+  vec(*m, 6, 0.3, 0);        // E→F: slider along the guide, length sought
+  vec(*m, 7, 0.5, 0);        // F→C: second rod, angle sought
+  contur(*m, 1, {3, 5, 6, 7}, {{6, kParL}, {7, kParA}}, 3);
+  m->conturs[1].start_vec = 2;  // starts at C, the end of the coupler
+  return m;
+}
+
+std::unique_ptr<MODEL> coupler_triangle() {
+  auto m = base(1, 1);
+  // Coupler B→C of 0.35 m carried as B→P (0.25 m) and P→C (0.2 m) at a fixed
+  // angle K: 0.35² = 0.25² + 0.2² + 2·0.25·0.2·cos K, so cos K = 0.2.
+  vec(*m, 1, 0.1, 0);       // crank O→B
+  vec(*m, 2, 0.25, 0);      // B→P, angle sought
+  vec(*m, 3, 0.2, 0);       // P→C, angle = A2 + K
+  vec(*m, 4, 0.3, 0);       // rocker C→D, angle sought
+  vec(*m, 5, 0.4, kPi);     // frame D→O
+  link(*m, 3, kParA, 2, kParA, kLinkAdd, std::acos(0.2));
+  contur(*m, 0, {1, 2, 3, 4, 5}, {{2, kParA}, {4, kParA}}, 4);
+  return m;
+}
+
+std::unique_ptr<MODEL> geared_slider() {
+  auto m = base(1, 1);
+  vec(*m, 1, 0.1, 0);    // driving gear, pitch radius 0.1 m (z = 40)
+  vec(*m, 2, 0.05, 0);   // crank on the driven gear (z = 20): turns twice
+  vec(*m, 3, 0.2, 0);    // rod, angle sought
+  vec(*m, 4, 0.25, kPi); // slider, length sought
+  link(*m, 2, kParA, 1, kParA, kLinkRatio, 2.0);
+  contur(*m, 0, {2, 3, 4}, {{4, kParL}, {3, kParA}}, 3);
+  return m;
+}
+
+std::unique_ptr<MODEL> spatial_strut() {
+  auto m = base(1, 1);
+  m->space_mode = 1;
+  // Ball joint Q = (0.3, 0.1, 0.2) m; vector 2 leads from Q back to O.
+  const double qx = 0.3, qy = 0.1, qz = 0.2;
+  const double lq = std::sqrt(qx * qx + qy * qy + qz * qz);
+  vec(*m, 1, 0.1, 0, 0);                                            // crank O→P in the x-y plane
+  vec(*m, 3, 0.3, 0, 0);                                            // strut P→Q: L, A, B sought
+  vec(*m, 2, lq, std::asin(-qy / lq), std::atan2(-qz, -qx));        // frame Q→O
+  contur(*m, 0, {1, 3, 2}, {{3, kParL}, {3, kParA}, {3, kParB}}, 11);
+  return m;
+}
+
+const std::vector<Mechanism>& all_mechanisms() {
+  static const std::vector<Mechanism> all = {
+      {"crank_slider", &crank_slider},         {"four_bar", &four_bar},
+      {"six_bar", &six_bar},                   {"coupler_triangle", &coupler_triangle},
+      {"geared_slider", &geared_slider},       {"spatial_strut", &spatial_strut},
+  };
+  return all;
+}
+
+}  // namespace arkn::test

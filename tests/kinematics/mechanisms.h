@@ -1,0 +1,37 @@
+#pragma once
+// Classic mechanisms built in code, the same models as examples/*.json: real
+// dimensions in metres, the driving crank turning once over 72 positions in 1 s.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+
+namespace arkn::test {
+
+// A named mechanism for table-driven tests.
+struct Mechanism {
+  std::string name;
+  std::unique_ptr<MODEL> (*build)();
+};
+
+// Central crank-slider: crank 0.1 m, rod 0.4 m; module 3.
+std::unique_ptr<MODEL> crank_slider();
+// Crank-rocker four-bar 0.1 / 0.35 / 0.3 / 0.4 m; module 4.
+std::unique_ptr<MODEL> four_bar();
+// The four-bar with a slider driven from its rocker: two contours sharing the
+// rocker, the second starting at the end of the coupler; modules 4 and 3.
+std::unique_ptr<MODEL> six_bar();
+// The four-bar whose coupler is a rigid triangle of two vectors tied by a "+"
+// link on their angles; module 4 with the coupler angle driving the link.
+std::unique_ptr<MODEL> coupler_triangle();
+// A crank-slider driven through a gear pair: the crank's angle follows the
+// driving gear by an "i=" ratio link of 2.
+std::unique_ptr<MODEL> geared_slider();
+// Spatial: a crank driving a telescopic strut to a fixed ball joint; module 11.
+std::unique_ptr<MODEL> spatial_strut();
+
+// All of the above.
+const std::vector<Mechanism>& all_mechanisms();
+
+}  // namespace arkn::test

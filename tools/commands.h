@@ -1,0 +1,23 @@
+#pragma once
+// The subcommands of arkn-batch. Each cmd_<name>.cpp adds one subcommand to the
+// app; main.cpp calls the adders from its list. A subcommand reports a failure
+// by throwing CommandError before it writes anything.
+#include <stdexcept>
+
+#include <CLI/CLI.hpp>
+
+namespace arkn::batch {
+
+// Exit code of every failure: bad arguments, unreadable input, bad content.
+inline constexpr int kExitFailure = 2;
+
+// A failure of a subcommand; main prints "arkn-batch: <what>" to stderr.
+struct CommandError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void add_new_command(CLI::App& app);
+void add_dump_command(CLI::App& app);
+void add_load_command(CLI::App& app);
+
+}  // namespace arkn::batch
