@@ -25,6 +25,13 @@ void MouseDriver::set_position(int px, int py) {
   y = std::clamp(py, y_min, y_max);
 }
 
+void MouseDriver::set_button(int which, bool down) {
+  bool& state = which == 1 ? right : which == 2 ? middle : left;
+  bool& pressed = which == 1 ? right_pressed : which == 2 ? middle_pressed : left_pressed;
+  state = down;
+  if (down) pressed = true;
+}
+
 void MouseDriver::set_limits(int x1, int y1, int x2, int y2) {
   x_min = std::min(x1, x2);
   x_max = std::max(x1, x2);

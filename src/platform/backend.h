@@ -35,12 +35,17 @@ struct MouseDriver {
   int x_min = 0, y_min = 0, x_max = 639, y_max = 479;
   int motion_x = 0, motion_y = 0;  // since the last read
   bool left = false, right = false, middle = false;
+  // Buttons pressed since the last read: a click shorter than a poll still
+  // shows as down once.
+  bool left_pressed = false, right_pressed = false, middle_pressed = false;
 
   // The pointer is at (px, py) (screen pixels): moves there within the
   // limits and counts the motion.
   void moved_to(int px, int py);
   // Function 4: sets the position within the limits without counting motion.
   void set_position(int px, int py);
+  // Button 0 left, 1 right, 2 middle goes down or up.
+  void set_button(int which, bool down);
   // Functions 7 and 8 (either order of the ends); the position is pulled in.
   void set_limits(int x1, int y1, int x2, int y2);
 };

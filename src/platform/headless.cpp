@@ -73,7 +73,7 @@ bool HeadlessBackend::play_one(InputState& in) {
 }
 
 void HeadlessBackend::set_button(InputState& in, int button, bool down) {
-  (button == kButtonRight ? in.mouse.right : button == kButtonMiddle ? in.mouse.middle : in.mouse.left) = down;
+  in.mouse.set_button(button, down);
 }
 
 void HeadlessBackend::take_shot(const std::string& name) {

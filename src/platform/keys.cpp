@@ -195,6 +195,38 @@ Key key_from_hid(int u, bool numlock) {
   }
 }
 
+Key key_of_char(std::uint8_t ch, bool& shifted) {
+  // US keys of а..я in code page order, and of ё: the ЙЦУКЕН layout.
+  static constexpr char kRussian[] = "f,dult;pbqrkvyjghcnea[wxio]sm'.z";
+  shifted = false;
+  char us = 0;
+  if (ch >= 'A' && ch <= 'Z') {
+    shifted = true;
+    us = static_cast<char>(ch - 'A' + 'a');
+  } else if (ch >= 0x80 && ch <= 0x9F) {  // А..Я
+    shifted = true;
+    us = kRussian[ch - 0x80];
+  } else if (ch >= 0xA0 && ch <= 0xAF) {  // а..п
+    us = kRussian[ch - 0xA0];
+  } else if (ch >= 0xE0 && ch <= 0xEF) {  // р..я
+    us = kRussian[ch - 0xE0 + 16];
+  } else if (ch == 0xF0 || ch == 0xF1) {  // Ё ё
+    shifted = ch == 0xF0;
+    us = '`';
+  } else if (ch == ' ' || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) {
+    us = static_cast<char>(ch);
+  } else {
+    for (const Punct& p : kPunct) {
+      if (p.plain == ch) return p.key;
+      if (p.shifted == ch) return shifted = true, p.key;
+    }
+    for (int d = 0; d < 10; ++d)
+      if (kShiftedDigits[d] == ch) return shifted = true, static_cast<Key>(static_cast<int>(K::D0) + d);
+    return K::None;
+  }
+  return us == ' ' ? K::Space : key_by_name(std::string_view(&us, 1));
+}
+
 Key key_by_name(std::string_view name) {
   std::string low;
   for (char c : name) low += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -55,6 +55,12 @@ bool types_text(Key k);
 // Enter is Enter. Key::None for keys the PC table does not know.
 Key key_from_hid(int usage, bool numlock);
 
+// The key that types CP866 character `ch` on the standard layouts (US for
+// Latin, ЙЦУКЕН for Cyrillic), with `shifted` set when it needs Shift;
+// Key::None for characters no key types. Used when a window system reports
+// the text of an Alt or Ctrl combination without the key.
+Key key_of_char(std::uint8_t ch, bool& shifted);
+
 // A key by its script name: "F10", "Enter", "Esc", "Tab", "Backspace",
 // "Space", "Up", "PgDn", "Ins", "Del", a letter or digit, or a punctuation
 // character; case-insensitive. Key::None when unknown.

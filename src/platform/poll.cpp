@@ -45,7 +45,9 @@ void read_mouse(InputState& in, Backend* b, Control& c) {
   if (c.move_x != 0 || c.move_y != 0) c.mouse_event = 1;
   c.mouse_x = static_cast<std::int16_t>(m.x);
   c.mouse_y = static_cast<std::int16_t>(m.y);
-  const bool down[3] = {m.left, m.right, m.middle};
+  const bool down[3] = {m.left || m.left_pressed, m.right || m.right_pressed,
+                        m.middle || m.middle_pressed};
+  m.left_pressed = m.right_pressed = m.middle_pressed = false;
   std::int16_t* fields[3] = {&c.btn_left, &c.btn_right, &c.btn_middle};
   for (int i = 0; i < 3; ++i) {
     *fields[i] = down[i] ? 1 : 0;

@@ -44,6 +44,18 @@ std::string text_cp866(std::string_view text) {
   return out;
 }
 
+// A key report carrying the modifier state `m`.
+RawKeyEvent with_mods(Uint16 m) {
+  RawKeyEvent r;
+  r.mods.shift = m & KMOD_SHIFT;
+  r.mods.ctrl = m & KMOD_CTRL;
+  r.mods.alt = m & KMOD_ALT;
+  r.mods.caps = m & KMOD_CAPS;
+  r.lshift = m & KMOD_LSHIFT;
+  r.rshift = m & KMOD_RSHIFT;
+  return r;
+}
+
 class SdlWindowImpl final : public SdlWindow {
  public:
   ~SdlWindowImpl() override;
@@ -79,6 +91,8 @@ class SdlWindowImpl final : public SdlWindow {
   int shown_page_ = -1;
   std::uint64_t shown_changes_ = 0, shown_palette_changes_ = 0;
   std::vector<std::uint32_t> argb_;
+  // Modifiers as of the last key report: text reports carry none of their own.
+  Uint16 mods_now_ = 0;
 };
 
 SdlWindowImpl::~SdlWindowImpl() {
@@ -138,6 +152,7 @@ void SdlWindowImpl::pump(InputState& in) {
   in.mouse.present = true;
   in.mouse.buttons = 3;
   std::vector<RawKeyEvent> keys;
+  mods_now_ = static_cast<Uint16>(SDL_GetModState());
   SDL_Event e;
   while (SDL_PollEvent(&e)) on_event(e, in, keys);
   deliver_key_events(keys, in);
@@ -168,8 +183,9 @@ void SdlWindowImpl::on_event(const SDL_Event& e, InputState& in, std::vector<Raw
       else exposed_ = true;
       break;
     case SDL_KEYDOWN: on_key(e.key, keys); break;
+    case SDL_KEYUP: mods_now_ = e.key.keysym.mod; break;
     case SDL_TEXTINPUT: {
-      RawKeyEvent t;
+      RawKeyEvent t = with_mods(mods_now_);
       t.is_text = true;
       t.cp866 = text_cp866(e.text.text);
       keys.push_back(std::move(t));
@@ -184,9 +200,9 @@ void SdlWindowImpl::on_event(const SDL_Event& e, InputState& in, std::vector<Raw
       to_screen(e.button.x, e.button.y, x, y);
       in.mouse.moved_to(x, y);
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (e.button.button == SDL_BUTTON_LEFT) in.mouse.left = down;
-      if (e.button.button == SDL_BUTTON_RIGHT) in.mouse.right = down;
-      if (e.button.button == SDL_BUTTON_MIDDLE) in.mouse.middle = down;
+      if (e.button.button == SDL_BUTTON_LEFT) in.mouse.set_button(0, down);
+      if (e.button.button == SDL_BUTTON_RIGHT) in.mouse.set_button(1, down);
+      if (e.button.button == SDL_BUTTON_MIDDLE) in.mouse.set_button(2, down);
       break;
     }
     default: break;
@@ -194,15 +210,9 @@ void SdlWindowImpl::on_event(const SDL_Event& e, InputState& in, std::vector<Raw
 }
 
 void SdlWindowImpl::on_key(const SDL_KeyboardEvent& k, std::vector<RawKeyEvent>& keys) {
-  const Uint16 m = k.keysym.mod;
-  RawKeyEvent r;
-  r.key = key_from_hid(k.keysym.scancode, m & KMOD_NUM);
-  r.mods.shift = m & KMOD_SHIFT;
-  r.mods.ctrl = m & KMOD_CTRL;
-  r.mods.alt = m & KMOD_ALT;
-  r.mods.caps = m & KMOD_CAPS;
-  r.lshift = m & KMOD_LSHIFT;
-  r.rshift = m & KMOD_RSHIFT;
+  mods_now_ = k.keysym.mod;
+  RawKeyEvent r = with_mods(mods_now_);
+  r.key = key_from_hid(k.keysym.scancode, mods_now_ & KMOD_NUM);
   keys.push_back(r);
 }
 

@@ -127,6 +127,25 @@ TEST(KeyPairing, AltLetterDropsItsStrayTextAndKeepsWhatFollows) {
       << "Alt+F without text of its own takes none from the next key";
 }
 
+TEST(KeyPairing, TextWithAltButNoKeyStandsForItsKey) {
+  // Some window systems name no key for letters of a non-Latin layout and
+  // report only their text: with Alt held, "а" is still Alt+F.
+  RawKeyEvent alt_down = down(Key::None, kAlt);  // the Alt key itself
+  RawKeyEvent alt_text = text("а");
+  alt_text.mods = kAlt;
+  RawKeyEvent ctrl_text = text("Z");
+  ctrl_text.mods = kCtrl;
+  EXPECT_EQ(typed({alt_down, alt_text, text("ж"), ctrl_text}),
+            (std::vector<KeyStroke>{{0, 33}, chr("ж"), {26, 0}}));
+  bool shifted = false;
+  EXPECT_EQ(key_of_char(static_cast<std::uint8_t>(cp866("Я")[0]), shifted), Key::Z);
+  EXPECT_TRUE(shifted);
+  EXPECT_EQ(key_of_char(static_cast<std::uint8_t>(cp866("ё")[0]), shifted), Key::Grave);
+  EXPECT_EQ(key_of_char('?', shifted), Key::Slash);
+  EXPECT_TRUE(shifted);
+  EXPECT_EQ(key_of_char(0xB0, shifted), Key::None);
+}
+
 TEST(KeyPairing, NonTypingKeysAndBareTextAndShiftState) {
   InputState in;
   const auto keys = typed({down(Key::F10), text("ёлка"), down(Key::Up, kShift), down(Key::Enter)}, &in);

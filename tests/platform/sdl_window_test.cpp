@@ -1,0 +1,218 @@
+// The SDL window for real, on an Xvfb server of its own: a key, a click and
+// Cyrillic text sent with xdotool arrive in Control, in screen pixels.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/cp866.h"
+#include "platform/backend.h"
+#include "platform/fonts.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/sdl_window.h"
+
+namespace arkn {
+namespace {
+
+// An Xvfb server on a display it chooses itself (-displayfd), so that tests
+// running side by side never meet.
+class XServer {
+ public:
+  ~XServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // Starts the server; false with a reason when it cannot be.
+  bool start(std::string& why) {
+    int fds[2];
+    if (pipe(fds) != 0) return why = "no pipe", false;
+    pid_ = fork();
+    if (pid_ < 0) return why = "cannot fork", false;
+    if (pid_ == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      // -noreset: the keyboard layout set below survives its client.
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c = 0;
+    while (::poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) return why = "Xvfb did not start (is it installed?)", false;
+    display_ = ":" + number;
+    return true;
+  }
+
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// Runs xdotool on the test's display.
+bool xdotool(const std::string& args) {
+  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST(SdlWindow, FitsTheLargestWholeScale) {
+  EXPECT_EQ(fit_scale(1920, 1032, 480), 2);
+  EXPECT_EQ(fit_scale(1280, 976, 480), 2);
+  EXPECT_EQ(fit_scale(1279, 976, 480), 1);
+  EXPECT_EQ(fit_scale(2560, 1392, 480), 2);
+  EXPECT_EQ(fit_scale(3840, 2112, 480), 4);
+  EXPECT_EQ(fit_scale(1920, 1032, 350), 2);
+  EXPECT_EQ(fit_scale(300, 200, 480), 1) << "never below 1";
+}
+
+TEST(SdlWindow, RefusesToRunWithoutADisplay) {
+  const char* saved = std::getenv("DISPLAY");
+  const std::string keep = saved ? saved : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  std::string error;
+  EXPECT_EQ(SdlWindow::open("ARKN", error), nullptr);
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  // A display named, but SDL told to draw offscreen: still nothing to see.
+  setenv("DISPLAY", ":12345", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  EXPECT_EQ(SdlWindow::open("ARKN", error), nullptr);
+  EXPECT_NE(error.find("\"offscreen\""), std::string::npos) << error;
+  unsetenv("SDL_VIDEODRIVER");
+  if (saved) setenv("DISPLAY", keep.c_str(), 1);
+  else unsetenv("DISPLAY");
+}
+
+class SdlOnXvfb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "Xvfb or xdotool is not installed: the real window cannot be tested";
+    if (!server_.start(why)) GTEST_SKIP() << "no X server could be started: " << why;
+    setenv("DISPLAY", server_.display().c_str(), 1);
+    int d = VGA, m = VGAHI;
+    initgraph(d, m);
+    std::string error;
+    ASSERT_TRUE(load_screen_fonts(error)) << error;
+    window_ = SdlWindow::open("ARKN test", error);
+    ASSERT_NE(window_, nullptr) << error;
+    set_backend(window_.get());
+    // A Russian keyboard layout, as the program's users have, switched to
+    // once the window runs (as a user switches layouts on a desktop).
+    russian_ = std::system("setxkbmap -layout ru >/dev/null 2>&1") == 0;
+    reset_input();
+    c_.max_x = 639;
+    c_.max_y = 479;
+  }
+  void TearDown() override {
+    set_backend(nullptr);
+    reset_input();
+    window_.reset();
+    closegraph();
+  }
+
+  // Polls until `done` or a few seconds have gone; false on time-out.
+  template <class F>
+  bool poll_until(F done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+      poll(c_);
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  XServer server_;
+  bool russian_ = false;
+  std::unique_ptr<SdlWindow> window_;
+  Control c_;
+};
+
+TEST_F(SdlOnXvfb, AKeyAClickAndCyrillicTextArrive) {
+  EXPECT_EQ(window_->scale(), 2) << "640 x 480 doubled fits 1280 x 1024";
+  ASSERT_NE(window_->native_id(), 0u);
+  poll(c_);
+  const std::string id = std::to_string(window_->native_id());
+  ASSERT_TRUE(xdotool("windowfocus --sync " + id));
+
+  // (201, 101) in the window is pixel (100, 50) of the doubled screen.
+  ASSERT_TRUE(xdotool("mousemove --window " + id + " 201 101 click 1"));
+  EXPECT_TRUE(poll_until([&] { return c_.btn_left == 1; })) << "no click arrived";
+  EXPECT_EQ(c_.mouse_x, 100);
+  EXPECT_EQ(c_.mouse_y, 50);
+  EXPECT_EQ(c_.mouse_event, 1);
+  EXPECT_EQ(c_.mouse_buttons, 3);
+
+  ASSERT_TRUE(xdotool("key F10"));
+  EXPECT_TRUE(poll_until([&] { return c_.key_event == 1; })) << "no key arrived";
+  EXPECT_EQ(c_.key, 0);
+  EXPECT_EQ(c_.scan, 68);
+
+  if (!russian_) {
+    ADD_FAILURE() << "setxkbmap could not set the Russian layout";
+    return;
+  }
+  // On the Russian layout the F key types "а": Alt with it gives the second
+  // code of F and no stray letter, and the letters typed next all arrive.
+  ASSERT_TRUE(xdotool("key alt+Cyrillic_a Cyrillic_ef Cyrillic_de Cyrillic_zhe"));
+  std::vector<std::uint8_t> keys;
+  poll_until([&] {
+    if (c_.key_event) keys.push_back(c_.key == 0 ? c_.scan : c_.key);
+    return keys.size() >= 4;
+  });
+  const std::string letters = cp866("фдж");
+  const std::vector<std::uint8_t> want = {33, static_cast<std::uint8_t>(letters[0]),
+                                          static_cast<std::uint8_t>(letters[1]),
+                                          static_cast<std::uint8_t>(letters[2])};
+  EXPECT_EQ(keys, want);
+  for (int i = 0; i < 10; ++i) poll(c_);
+  EXPECT_EQ(c_.key_event, 0) << "nothing else was typed";
+
+  // The pointer far outside the picture is pulled to its edge.
+  ASSERT_TRUE(xdotool("mousemove --window " + id + " 1279 959"));
+  EXPECT_TRUE(poll_until([&] { return c_.mouse_x == 639 && c_.mouse_y == 479; }))
+      << c_.mouse_x << "," << c_.mouse_y;
+}
+
+TEST_F(SdlOnXvfb, FramesArePresentedOnlyWhenTheVisualPageChanges) {
+  for (int i = 0; i < 3; ++i) poll(c_);
+  const std::uint64_t shown = window_->frames();
+  EXPECT_GE(shown, 1u);
+  for (int i = 0; i < 5; ++i) poll(c_);
+  EXPECT_EQ(window_->frames(), shown) << "nothing changed, nothing presented";
+  putpixel(5, 5, WHITE);
+  putpixel(5, 5, BLACK);  // rewritten to what was shown
+  poll(c_);
+  EXPECT_EQ(window_->frames(), shown);
+  setactivepage(1);
+  putpixel(5, 5, WHITE);  // the hidden page
+  poll(c_);
+  EXPECT_EQ(window_->frames(), shown);
+  setactivepage(0);
+  putpixel(5, 5, WHITE);
+  poll(c_);
+  EXPECT_EQ(window_->frames(), shown + 1);
+  setpalette(WHITE, 4);
+  poll(c_);
+  EXPECT_EQ(window_->frames(), shown + 2);
+}
+
+}  // namespace
+}  // namespace arkn
