@@ -65,16 +65,20 @@ std::int16_t Okno::drag(Drag mode, Control& c) {
       draw_bevel(outline);
       poll(c);
       draw_bevel(outline);
-      cursor(kCursorFollow, c);
+      // The pointer as polled: showing the cursor may pull it in from the
+      // screen edges.
+      const int mx = c.mouse_x, my = c.mouse_y;
+      if (cursor_shown()) cursor(kCursorFollow, c);
       if (c.btn_right != 0) {
         set_geometry(start);
         layout(c);
         break;
       }
-      if (c.mouse_x == last_x && c.mouse_y == last_y) continue;
-      last_x = c.mouse_x;
-      last_y = c.mouse_y;
-      set_geometry(dragged(mode, start, grab, mouse_cell(c), title_rows));
+      if (mx == last_x && my == last_y) continue;
+      last_x = mx;
+      last_y = my;
+      const Cell at{static_cast<int>(my / c.cell_h), static_cast<int>(mx / c.cell_w)};
+      set_geometry(dragged(mode, start, grab, at, title_rows));
       layout(c);
     }
   }
