@@ -69,10 +69,26 @@ tui::FieldPlace label_place() {
 
 tui::FieldColors label_colors() { return {g.okno.attr_body, kFocusedLabel, kFocusedLabel}; }
 
-// The tick: when the second changed, the value is written anew.
+// True when a window in front of the clock covers the cells of its value,
+// which the tick would otherwise paint over that window.
+bool value_covered(const Control& c) {
+  const WindowTable& t = windows();
+  const int x1 = tui::cell_x(c, g.okno.col + kLabelWidth), x2 = tui::cell_x(c, g.okno.col + kWidth) - 1;
+  const int y1 = tui::cell_y(c, g.okno.body_row()), y2 = tui::cell_y(c, g.okno.body_row() + 1) - 1;
+  for (int i = 0; i < t.count() && t[i].win != &g.okno; ++i) {
+    const tui::Okno* w = t[i].win;
+    if (w != nullptr && w->is_open() && w->px <= x2 && w->px + w->pw_total > x1 && w->py <= y2 &&
+        w->py + w->ph_total > y1)
+      return true;
+  }
+  return false;
+}
+
+// The tick: when the second changed, the value is written anew, unless a
+// window in front covers it (then it is written once it is uncovered).
 std::int16_t tick(SPASE_DAT& root) {
   Control& c = root.control;
-  if (!g.okno.is_open() || !g.okno.hit(c)) return kResDone;
+  if (!g.okno.is_open() || !g.okno.hit(c) || value_covered(c)) return kResDone;
   const std::tm t = g_source();
   if (t.tm_sec == g.last_second) return kResDone;
   g.last_second = t.tm_sec;

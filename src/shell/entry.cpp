@@ -183,32 +183,49 @@ void fresh_run() {
   reset_clock();
   clear_stop_request();
   reset_input();
+  forget_bottom_messages();
 }
 
 }  // namespace
 
-int run_program(const std::vector<std::string>& argv, const LoopHooks& hooks) {
-  std::unique_ptr<SPASE_DAT> root(new (std::nothrow) SPASE_DAT);
-  if (!root) return 0;
-  root->n_dvs = 1;
+bool begin_run(const std::vector<std::string>& argv, SPASE_DAT& root, const LoopHooks& hooks,
+               int& exit_code) {
+  root.n_dvs = 1;
   fresh_run();
   catch_stop_signals();
   StartMessage message;
   const std::vector<std::string> args(argv.begin() + (argv.empty() ? 0 : 1), argv.end());
-  const Start start = command_line(args, argv.empty() ? "" : argv[0], *root, message);
-  if (start != Start::Run) return refuse(start, *root, hooks);
-  const ConfigLoad cfg = config_load(*root);
+  const Start start = command_line(args, argv.empty() ? "" : argv[0], root, message);
+  if (start != Start::Run) {
+    exit_code = refuse(start, root, hooks);
+    return false;
+  }
+  const ConfigLoad cfg = config_load(root);
   if (!cfg.ok) {
     if (!cfg.message.empty()) std::fprintf(stderr, "arkn: %s\n", cfg.message.c_str());
-    return cfg.exit_code;
+    exit_code = cfg.exit_code;
+    return false;
   }
-  show_start_message(message, *root, false);
-  wait_screen(*root);
-  show_start_message(message, *root, true);
-  route_module_messages(root.get());
-  MainLoop(*root, hooks).run();
+  show_start_message(message, root, false);
+  wait_screen(root);
+  show_start_message(message, root, true);
+  route_module_messages(&root);
+  exit_code = 0;
+  return true;
+}
+
+void end_run(SPASE_DAT& root) {
   route_module_messages(nullptr);
-  shut_down(*root);
+  shut_down(root);
+}
+
+int run_program(const std::vector<std::string>& argv, const LoopHooks& hooks) {
+  std::unique_ptr<SPASE_DAT> root(new (std::nothrow) SPASE_DAT);
+  if (!root) return 0;
+  int code = 0;
+  if (!begin_run(argv, *root, hooks, code)) return code;
+  MainLoop(*root, hooks).run();
+  end_run(*root);
   return 0;
 }
 

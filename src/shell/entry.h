@@ -46,6 +46,14 @@ void wait_screen(SPASE_DAT& root);
 // cursor back.
 void shut_down(SPASE_DAT& root);
 
+// Everything before the main loop: the command line, the configuration and
+// the screen, the wait screen. False when the program ends here (usage
+// screen, too many arguments, no screen) with `exit_code`.
+bool begin_run(const std::vector<std::string>& argv, SPASE_DAT& root, const LoopHooks& hooks,
+               int& exit_code);
+// Everything after it.
+void end_run(SPASE_DAT& root);
+
 // The whole program: `argv` as main receives it, input from the current back
 // end. Returns the exit code.
 int run_program(const std::vector<std::string>& argv, const LoopHooks& hooks = {});

@@ -23,6 +23,9 @@ void show_file_message_on(int page, SPASE_DAT& root, FileMessage kind, std::stri
 // Writes the CP866 `text` at column 2 of the bottom row.
 void show_bottom_message(SPASE_DAT& root, std::string_view text);
 
+// Forgets where the messages ended (a new screen).
+void forget_bottom_messages();
+
 // Routes the calculation's message about a module it cannot solve to the
 // bottom row of the screen of `root`; nullptr routes it nowhere again.
 void route_module_messages(SPASE_DAT* root);
