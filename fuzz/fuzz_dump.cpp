@@ -1,5 +1,6 @@
-// Any bytes as a model file: its JSON dump loads back to the same image.
-#include <algorithm>
+// Any bytes as the image of a file record: its JSON text reads back to the
+// same image. The first byte picks the record (record_kinds.h); the whole
+// model is left to the tests, as one round of it takes too long here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,23 +9,39 @@
 #include <span>
 #include <string>
 
-#include "json/model_json.h"
+#include "json/json_format.h"
+#include "json/json_reader.h"
+#include "json/json_writer.h"
 #include "model/byte_image.h"
-#include "model/model.h"
+#include "record_kinds.h"
+
+namespace arkn {
+namespace {
+
+// Aborts unless the image, read into an R, comes back from its JSON text unchanged.
+template <class R>
+void round_trip(std::span<const std::uint8_t> image) {
+  auto record = std::make_unique<R>();
+  from_image(*record, image);
+  std::string text = format_json(record_to_json(*record));
+  auto back = std::make_unique<R>();
+  std::string error;
+  if (!record_from_json(Json::parse(text), *back, error)) {
+    std::fprintf(stderr, "the dump does not load: %s\n%s", error.c_str(), text.c_str());
+    std::abort();
+  }
+  if (to_image(*back) != to_image(*record)) {
+    std::fprintf(stderr, "the dump loads to a different image:\n%s", text.c_str());
+    std::abort();
+  }
+}
+
+}  // namespace
+}  // namespace arkn
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace arkn;
-  auto model = std::make_unique<MODEL>();
-  from_image(*model, std::span<const std::uint8_t>(data, std::min(size, kModelFileSize)));
-  auto back = std::make_unique<MODEL>();
-  std::string error;
-  if (!model_from_json(model_to_json(*model), *back, error)) {
-    std::fprintf(stderr, "the dump does not load: %s\n", error.c_str());
-    std::abort();
-  }
-  if (to_image(*back) != to_image(*model)) {
-    std::fprintf(stderr, "the dump loads to a different image\n");
-    std::abort();
-  }
+  if (size == 0) return 0;
+  std::span<const std::uint8_t> image(data + 1, size - 1);
+  arkn::with_record_kind(data[0], [&]<class R>(std::type_identity<R>) { arkn::round_trip<R>(image); });
   return 0;
 }

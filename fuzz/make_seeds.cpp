@@ -1,5 +1,5 @@
-// Writes the seed corpus of the model fuzz targets and the dictionary of the
-// JSON target: arkn_fuzz_seeds MODEL_DIR DICT_FILE.
+// Writes the seed corpora of the fuzz targets and the dictionary of the JSON
+// target: arkn_fuzz_seeds MODEL_DIR RECORD_DIR DICT_FILE.
 //
 // The seeds are the default model and variants of it that reach the paths a
 // foreign file opens: counts beyond their tables, vector numbers outside
@@ -14,12 +14,14 @@
 #include "model/byte_image.h"
 #include "model/field_offsets.h"
 #include "model/model.h"
+#include "record_kinds.h"
 
 namespace arkn {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Writes a whole file; false on any failure.
 bool write_file(const std::string& path, const Bytes& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
@@ -109,7 +111,22 @@ std::string dictionary() {
   return dict;
 }
 
-int make_seeds(const std::string& dir, const std::string& dict_file) {
+// One seed per record kind of the dump target: its kind byte, then its default image.
+bool record_seeds(const std::string& dir) {
+  bool ok = true;
+  for (int kind = 0; kind < kRecordKinds; ++kind) {
+    with_record_kind(kind, [&]<class R>(std::type_identity<R>) {
+      Bytes seed{static_cast<std::uint8_t>(kind)};
+      Bytes image = to_image(R{});
+      seed.insert(seed.end(), image.begin(), image.end());
+      ok = write_file(dir + "/kind" + std::to_string(kind) + ".bin", seed) && ok;
+    });
+  }
+  return ok;
+}
+
+// Writes the model seeds, the record seeds and the dictionary; 0 or 1 as an exit code.
+int make_seeds(const std::string& dir, const std::string& record_dir, const std::string& dict_file) {
   struct Seed {
     const char* name;
     std::function<void(MODEL&)> change;
@@ -126,6 +143,7 @@ int make_seeds(const std::string& dir, const std::string& dict_file) {
   Bytes head = to_image(MODEL{});
   head.resize(1163);  // ends inside the first argument
   ok = write_file(dir + "/short.dat", head) && ok;
+  ok = record_seeds(record_dir) && ok;
   std::string dict = dictionary();
   ok = write_file(dict_file, Bytes(dict.begin(), dict.end())) && ok;
   if (!ok) std::fprintf(stderr, "arkn_fuzz_seeds: cannot write the seeds\n");
@@ -136,9 +154,9 @@ int make_seeds(const std::string& dir, const std::string& dict_file) {
 }  // namespace arkn
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: arkn_fuzz_seeds MODEL_DIR DICT_FILE\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: arkn_fuzz_seeds MODEL_DIR RECORD_DIR DICT_FILE\n");
     return 2;
   }
-  return arkn::make_seeds(argv[1], argv[2]);
+  return arkn::make_seeds(argv[1], argv[2], argv[3]);
 }

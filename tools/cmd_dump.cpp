@@ -8,6 +8,7 @@
 
 namespace arkn::batch {
 
+// Adds `dump IN.dat`.
 void add_dump_command(CLI::App& app) {
   CLI::App* cmd = app.add_subcommand(
       "dump",

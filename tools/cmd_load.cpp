@@ -25,6 +25,7 @@ void run_load(const LoadArgs& args) {
 
 }  // namespace
 
+// Adds `load IN.json OUT.dat`.
 void add_load_command(CLI::App& app) {
   CLI::App* cmd = app.add_subcommand(
       "load",

@@ -7,6 +7,7 @@
 
 namespace arkn::batch {
 
+// Adds `new OUT.dat`.
 void add_new_command(CLI::App& app) {
   CLI::App* cmd = app.add_subcommand("new", "Write the default model to a model file.");
   auto out = std::make_shared<std::string>();

@@ -19,6 +19,7 @@ struct CommandError : std::runtime_error {
 void add_new_command(CLI::App& app);
 void add_dump_command(CLI::App& app);
 void add_load_command(CLI::App& app);
+void add_table_command(CLI::App& app);
 #ifdef ARKN_BATCH_UI
 void add_ui_command(CLI::App& app);
 #endif

@@ -13,6 +13,7 @@ constexpr AddCommand kCommands[] = {
     arkn::batch::add_new_command,
     arkn::batch::add_dump_command,
     arkn::batch::add_load_command,
+    arkn::batch::add_table_command,
 #ifdef ARKN_BATCH_UI
     arkn::batch::add_ui_command,
 #endif

@@ -13,9 +13,19 @@ constexpr double kShortSide = 1e-4;    // side / diagonal below which a side cou
 }  // namespace
 
 double norm_angle(double x) {
-  // remainder(x, 2π) is x − 2π·n with n the nearest integer: the same sine and
-  // cosine, in −π..π, without the loss of asin near ±π/2.
-  return std::remainder(x, 2 * kPi);
+  // x − 2π·n with n the nearest integer: the same sine and cosine, in −π..π,
+  // without the loss of asin near ±π/2. For π < |x| ≤ 4π one step of 2π is
+  // exact (the operands are within a factor 2 of each other), which is what
+  // remainder gives, at a fraction of its cost; farther out remainder does it.
+  if (x > kPi) {
+    x -= 2 * kPi;
+    return x > kPi ? std::remainder(x, 2 * kPi) : x;
+  }
+  if (x < -kPi) {
+    x += 2 * kPi;
+    return x < -kPi ? std::remainder(x, 2 * kPi) : x;
+  }
+  return x;
 }
 
 void close_vector(VecList list, int u, Vectors vectors) {
@@ -35,7 +45,7 @@ void two_lengths(VecList list, int u1, int u2, Vectors vectors) {
   // In the frame of u2, with d = A2 − A1:
   //   L1·(cos d, −sin d) + L2·(1, 0) + (X, Y) = 0
   //   ⇒ L1 = Y / sin d,  L2 = −X − L1·cos d.
-  const Planar s = in_frame(planar_sum(list, u1, u2, vectors), v2->par[kParA]);
+  const Planar s = in_frame(planar_sum(list, u1, u2, vectors), *v2);
   const double d = v2->par[kParA] - v1->par[kParA];
   const double sd = std::sin(d), cd = std::cos(d);
   if (std::abs(sd) > kParallel) {
@@ -56,7 +66,7 @@ void length_angle(VecList list, int code1, int p, int, int q, int variant, Vecto
   Vector* vt = vec_in(vectors, ti);
   if (!vs || !vt) return;
   const double as = vs->par[kParA];
-  const Planar s = in_frame(planar_sum(list, si, ti, vectors), as);
+  const Planar s = in_frame(planar_sum(list, si, ti, vectors), *vs);
   // In the frame of S, with φ = A_T − A_S:
   //   L_S + L_T·cos φ + X = 0,  L_T·sin φ + Y = 0,  h = |L_T·cos φ| = √(L_T² − Y²).
   const double lt = std::abs(vt->par[kParL]);

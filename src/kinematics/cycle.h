@@ -11,10 +11,12 @@ namespace arkn {
 
 // Runs one full cycle: the prologue complete_args, then positions 0..n_pos-1
 // in ascending order, each solved by solve_position and then handed to
-// per_position(model, pos). Afterwards the position that was current before
-// the cycle is restored and solved once more, so the vector records describe
-// it again (per_position is not called for that last solve). Nothing here
-// allocates; the callback is inlined.
+// per_position(model, pos). Afterwards the position p that was current before
+// the cycle is restored: positions 0..p are solved again (per_position is not
+// called for them), because the backward differences of p need the positions
+// before it; solving p straight after the last position would difference
+// across the whole cycle. The records then hold what the cycle had at p.
+// Nothing here allocates; the callback is inlined.
 template <class PerPosition>
   requires std::invocable<PerPosition&, MODEL&, int>
 void run_cycle(MODEL& model, PerPosition&& per_position) {
@@ -26,8 +28,10 @@ void run_cycle(MODEL& model, PerPosition&& per_position) {
     solve_position(model);
     per_position(model, pos);
   }
-  model.cur_pos = static_cast<std::int16_t>(restore);
-  solve_position(model);
+  for (int pos = 0; pos <= restore; ++pos) {
+    model.cur_pos = static_cast<std::int16_t>(pos);
+    solve_position(model);
+  }
 }
 
 // The cycle without a consumer: leaves every derivative as the cycle made it.

@@ -43,7 +43,7 @@ struct Own {
   bool l = false, a = false, b = false;
 };
 
-Own own_rates(const Chosen* c, int v) {
+inline Own own_rates(const Chosen* c, int v) {
   Own o;
   if (!c) return o;
   for (int i = 0; i < c->n; ++i) {
@@ -57,37 +57,68 @@ Own own_rates(const Chosen* c, int v) {
 
 // ---- Planar closure Σ L·e = 0, e = (cos A, sin A), n = (−sin A, cos A) ------
 
-// Σ V·e + L·Q·n, leaving out the rates of `skip`'s functions.
-Vec3 planar_rate(VecList list, Vectors vectors, const Chosen* skip) {
-  Vec3 r{};
-  for (std::int16_t v : list) {
-    const Vector* x = vec_in(vectors, v);
+// A listed vector with its direction, worked out once for both passes.
+struct PlanarEntry {
+  const Vector* x;
+  double c, s;  // cos A, sin A
+  Own own;      // its rates that are functions of `skip`
+};
+
+// Up to this many entries are kept; a longer list is worked in slices.
+constexpr std::size_t kSlice = 16;
+
+// The entries of list[from, from + kSlice).
+std::size_t planar_entries(VecList list, std::size_t from, Vectors vectors, const Chosen* skip,
+                           PlanarEntry* e) {
+  std::size_t n = 0;
+  for (std::size_t i = from; i < list.size() && i < from + kSlice; ++i) {
+    const Vector* x = vec_in(vectors, list[i]);
     if (!x) continue;
-    const Own o = own_rates(skip, v);
-    const double c = std::cos(x->par[kParA]), s = std::sin(x->par[kParA]);
-    const double ve = o.l ? 0 : x->vel[kParL];
-    const double vn = o.a ? 0 : x->par[kParL] * x->vel[kParA];
-    r[0] += ve * c - vn * s;
-    r[1] += ve * s + vn * c;
+    PlanarEntry& p = e[n++];
+    p.x = x;
+    cos_sin(*x, p.c, p.s);
+    p.own = own_rates(skip, list[i]);
+  }
+  return n;
+}
+
+// Σ V·e + L·Q·n, leaving out the rates of the functions.
+Vec3 planar_rate(const PlanarEntry* e, std::size_t n) {
+  Vec3 r{};
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector& x = *e[i].x;
+    const double ve = e[i].own.l ? 0 : x.vel[kParL];
+    const double vn = e[i].own.a ? 0 : x.par[kParL] * x.vel[kParA];
+    r[0] += ve * e[i].c - vn * e[i].s;
+    r[1] += ve * e[i].s + vn * e[i].c;
   }
   return r;
 }
 
-// Σ (W − L·Q²)·e + (2·V·Q + L·E)·n, leaving out the second derivatives of
-// `skip`'s functions; the Coriolis and centripetal parts use the velocities
-// as they stand, so the functions' own velocities must be solved already.
-Vec3 planar_accel(VecList list, Vectors vectors, const Chosen* skip) {
+// Σ (W − L·Q²)·e + (2·V·Q + L·E)·n, leaving out the second derivatives of the
+// functions; the Coriolis and centripetal parts use the velocities as they
+// stand, so the functions' own velocities must be solved already.
+Vec3 planar_accel(const PlanarEntry* e, std::size_t n) {
   Vec3 r{};
-  for (std::int16_t v : list) {
-    const Vector* x = vec_in(vectors, v);
-    if (!x) continue;
-    const Own o = own_rates(skip, v);
-    const double c = std::cos(x->par[kParA]), s = std::sin(x->par[kParA]);
-    const double l = x->par[kParL], vl = x->vel[kParL], q = x->vel[kParA];
-    const double ae = (o.l ? 0 : x->acc[kParL]) - l * q * q;
-    const double an = 2 * vl * q + (o.a ? 0 : l * x->acc[kParA]);
-    r[0] += ae * c - an * s;
-    r[1] += ae * s + an * c;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector& x = *e[i].x;
+    const double l = x.par[kParL], vl = x.vel[kParL], q = x.vel[kParA];
+    const double ae = (e[i].own.l ? 0 : x.acc[kParL]) - l * q * q;
+    const double an = 2 * vl * q + (e[i].own.a ? 0 : l * x.acc[kParA]);
+    r[0] += ae * e[i].c - an * e[i].s;
+    r[1] += ae * e[i].s + an * e[i].c;
+  }
+  return r;
+}
+
+// The planar sums over the whole list, slice by slice.
+template <class Sum>
+Vec3 planar_terms(VecList list, Vectors vectors, const Chosen* skip, Sum sum) {
+  Vec3 r{};
+  PlanarEntry e[kSlice];
+  for (std::size_t from = 0; from < list.size(); from += kSlice) {
+    const Vec3 part = sum(e, planar_entries(list, from, vectors, skip, e));
+    for (int k = 0; k < 3; ++k) r[k] += part[k];
   }
   return r;
 }
@@ -151,11 +182,13 @@ Vec3 spatial_accel(VecList list, Vectors vectors, const Chosen* skip) {
 }
 
 Vec3 rate_terms(const Chosen& c, VecList list, Vectors vectors, const Chosen* skip) {
-  return c.n == 3 ? spatial_rate(list, vectors, skip) : planar_rate(list, vectors, skip);
+  if (c.n == 3) return spatial_rate(list, vectors, skip);
+  return planar_terms(list, vectors, skip, planar_rate);
 }
 
 Vec3 accel_terms(const Chosen& c, VecList list, Vectors vectors, const Chosen* skip) {
-  return c.n == 3 ? spatial_accel(list, vectors, skip) : planar_accel(list, vectors, skip);
+  if (c.n == 3) return spatial_accel(list, vectors, skip);
+  return planar_terms(list, vectors, skip, planar_accel);
 }
 
 // Column of a function: ∂/∂L = u, ∂/∂A = L·u_A, ∂/∂B = L·u_B (planar: B = 0
@@ -199,9 +232,38 @@ bool solve(const Vec3 m[3], int n, const Vec3& r, double d[3]) {
 
 }  // namespace
 
+// Column of a planar function, taking its direction from the entries when
+// its vector is listed.
+Vec3 planar_column(const Slot& f, const PlanarEntry* e, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (e[i].x != f.rec) continue;
+    const double l = f.rec->par[kParL];
+    if (f.par == kParL) return {e[i].c, e[i].s, 0};
+    if (f.par == kParA) return {-l * e[i].s, l * e[i].c, 0};
+    return {0, 0, 0};
+  }
+  return column(f, 2);
+}
+
+// The planar scheme over a short list: the directions are worked out once
+// for the columns and both passes.
+int planar_short(const Chosen& c, VecList list, Vectors vectors) {
+  PlanarEntry e[kSlice];
+  const std::size_t n = planar_entries(list, 0, vectors, &c, e);
+  Vec3 m[3];
+  for (int i = 0; i < 2; ++i) m[i] = planar_column(c.f[i], e, n);
+  double d[3];
+  if (!solve(m, 2, planar_rate(e, n), d)) return kSkipped;
+  for (int i = 0; i < 2; ++i) c.f[i].rec->vel[c.f[i].par] = d[i];
+  if (!solve(m, 2, planar_accel(e, n), d)) return kSkipped;
+  for (int i = 0; i < 2; ++i) c.f[i].rec->acc[c.f[i].par] = d[i];
+  return kWritten;
+}
+
 int exact_derivatives(int space_mode, VecList list, const Functions& fn, Vectors vectors) {
   const Chosen c = choose(space_mode, fn, vectors);
   if (c.n < 2) return kSkipped;
+  if (c.n == 2 && list.size() <= kSlice) return planar_short(c, list, vectors);
   Vec3 m[3];
   for (int i = 0; i < c.n; ++i) m[i] = column(c.f[i], c.n);
   double d[3];

@@ -254,12 +254,26 @@ int solve_bodies(const PrepassInput& in, const ContourFunctions& fns, const Link
   }
 }
 
+// True when some parameter of the listed vectors has a link at all.
+bool any_link(const PrepassInput& in, Vectors vectors) {
+  const int slots = (in.space_mode == 1) ? 3 : 2;
+  for (std::int16_t v : in.list) {
+    const Vector* r = vec_in(vectors, v);
+    if (!r) continue;
+    for (int k = 0; k < slots; ++k)
+      if (r->link_par[k] != kNoPar) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int link_prepass(const PrepassInput& in, Vectors vectors, LinkPlan& plan) {
-  plan = LinkPlan{};
+  plan.n_chain = plan.n_hit = 0;
+  plan.cut = false;
+  if (!any_link(in, vectors)) return 0;
   if (!build_chains(in, vectors, plan)) {
-    plan = LinkPlan{};
+    plan.n_chain = plan.n_hit = 0;
     plan.cut = true;
     return 0;
   }

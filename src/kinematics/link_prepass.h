@@ -25,15 +25,17 @@ inline constexpr int kChainEntries = 10;   // entries of one chain: 5 (dependent
 // the chain C ← B ← A reads (C, B, B, A) as built and (A, B, B, C) reversed.
 struct Chain {
   int n = 0;
-  std::array<LinkRef, kChainEntries> e{};
+  std::array<LinkRef, kChainEntries> e;  // the first n are valid
   std::span<const LinkRef> entries() const { return {e.data(), static_cast<std::size_t>(n)}; }
 };
 
 // What the pre-pass found for one contour at one position.
+// Only the first n_chain entries of the arrays are valid; nothing else is
+// cleared, since a plan is made at every position of every contour.
 struct LinkPlan {
   int n_chain = 0;
-  std::array<Chain, kMaxChains> chain{};
-  std::array<bool, kMaxChains> hit{};  // the chain starts at a contour function
+  std::array<Chain, kMaxChains> chain;
+  std::array<bool, kMaxChains> hit;    // the chain starts at a contour function
   int n_hit = 0;
   bool cut = false;                    // bounds exceeded or circular: no link evaluated
 };
@@ -41,7 +43,7 @@ struct LinkPlan {
 // The contour functions the pre-pass compares with: the first 2 (planar) or
 // 3 (spatial) unknown slots with a parameter code 0..2.
 struct ContourFunctions {
-  std::array<LinkRef, 3> f{};
+  std::array<LinkRef, 3> f{};  // the first n are valid
   int n = 0;
   bool has(const LinkRef& r) const;
 };

@@ -10,8 +10,8 @@ namespace arkn {
 
 // One parameter of one vector: an entry of a link chain.
 struct LinkRef {
-  std::int16_t vec = 0;  // vector number
-  std::int16_t par = 0;  // parameter code 0 L, 1 A, 2 B
+  std::int16_t vec;  // vector number
+  std::int16_t par;  // parameter code 0 L, 1 A, 2 B
   friend bool operator==(const LinkRef&, const LinkRef&) = default;
 };
 

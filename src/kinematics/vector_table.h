@@ -5,6 +5,7 @@
 // vectors or a small scratch table of the dynamics. A list entry or an own
 // vector outside the table counts as absent: it is skipped in the sums, and an
 // operation whose own vector is absent writes nothing.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -25,6 +26,28 @@ inline Vector* vec_in(Vectors vectors, int v) {
   return (v >= 0 && static_cast<std::size_t>(v) < vectors.size()) ? &vectors[v] : nullptr;
 }
 
+// cos A and sin A of a vector. Frames, guides and sliders keep their angle
+// over the whole cycle, and a contour's module and its derivatives look at the
+// same angles, so the pair is remembered in a small table: a slot chosen by the
+// record's address holds the bits of the angle it was computed for. A hit is
+// the very pair std::cos and std::sin give for those bits, so results do not
+// depend on the table; it is per thread and allocates nothing.
+struct TrigMemo {
+  std::uint64_t bits = ~std::uint64_t{0};  // the angle's bits; a NaN pattern no angle hits
+  double c = 0, s = 0;
+};
+
+inline thread_local TrigMemo g_trig_memo[64];
+
+inline void cos_sin(const Vector& v, double& c, double& s) {
+  const double a = v.par[kParA];
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  TrigMemo& m = g_trig_memo[(reinterpret_cast<std::uintptr_t>(&v) / sizeof(Vector)) & 63];
+  if (m.bits != bits) m = {bits, std::cos(a), std::sin(a)};
+  c = m.c;
+  s = m.s;
+}
+
 // A planar sum of vector components, metres.
 struct Planar {
   double x = 0;
@@ -39,16 +62,19 @@ inline Planar planar_sum(VecList list, int skip1, int skip2, Vectors vectors) {
     if (v == skip1 || v == skip2) continue;
     const Vector* r = vec_in(vectors, v);
     if (!r) continue;
-    s.x += r->par[kParL] * std::cos(r->par[kParA]);
-    s.y += r->par[kParL] * std::sin(r->par[kParA]);
+    double c, sn;
+    cos_sin(*r, c, sn);
+    s.x += r->par[kParL] * c;
+    s.y += r->par[kParL] * sn;
   }
   return s;
 }
 
-// The sum turned into the frame whose x axis has angle a:
+// The sum seen from the frame of vector f, whose x axis has f's angle a:
 // (x cos a + y sin a, −x sin a + y cos a) = Σ L·(cos(A − a), sin(A − a)).
-inline Planar in_frame(Planar s, double a) {
-  const double c = std::cos(a), sn = std::sin(a);
+inline Planar in_frame(Planar s, const Vector& f) {
+  double c, sn;
+  cos_sin(f, c, sn);
   return {s.x * c + s.y * sn, -s.x * sn + s.y * c};
 }
 

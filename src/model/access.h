@@ -28,6 +28,9 @@ constexpr bool valid_unknown_par(int p) { return p >= 0 && p <= 2; }
 // True for any parameter code 0..8 (L A B V Q dB W E ddB).
 constexpr bool valid_par_code(int p) { return p >= 0 && p < kParCodes; }
 
+// True for an index 0..71 of the per-position tables.
+constexpr bool valid_pos(int k) { return k >= 0 && k < kMaxPos; }
+
 // The vector record of number v in any vector table (the model's or a scratch
 // one), or nullptr when v is not a user vector.
 template <class Vectors>

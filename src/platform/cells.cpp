@@ -75,7 +75,8 @@ void bios_write_char(int page, int row, int col, std::uint8_t ch, std::uint8_t b
   const long long first = std::max<long long>(col, 0);
   const long long end = std::min<long long>(static_cast<long long>(col) + count, kGridCols);
   for (long long c = first; c < end; ++c) paint_char(*d, page, row, c, ch, bl);
-  ++d->fb.changes[page];
+  d->fb.mark(page, static_cast<long long>(row) * cell_height(),
+             (static_cast<long long>(row) + 1) * cell_height() - 1);
 }
 
 void put_text(int page, int row, int col, std::uint8_t attr, std::string_view text) {

@@ -54,8 +54,20 @@ void initgraph(int& driver, int& mode, std::string_view) {
   // A new device counts as changed, so that a back end shows it at once.
   if (g_device) d->fb.palette_changes = g_device->fb.palette_changes + 1;
   d->fb.changes = {1, 1};
+  d->fb.changed_top = {0, 0};
+  d->fb.changed_bottom = {h - 1, h - 1};
   g_device = std::move(d);
   g_error = grOk;
+}
+
+bool take_changed_rows(int page, int& top, int& bottom) {
+  if (!g_device || page < 0 || page >= kPages) return false;
+  Framebuffer& fb = g_device->fb;
+  top = fb.changed_top[page];
+  bottom = fb.changed_bottom[page];
+  fb.changed_top[page] = 0;
+  fb.changed_bottom[page] = -1;
+  return top <= bottom;
 }
 
 int graphresult() {

@@ -51,7 +51,7 @@ inline void plot(Device& d, long long x, long long y, int c, int mode) {
 // A line on the active page in the current colour, style and write mode.
 void draw_line(Device& d, long long x1, long long y1, long long x2, long long y2);
 
-// Marks the active page as changed.
-inline void touch(Device& d) { ++d.fb.changes[d.fb.active]; }
+// Marks rows y0..y1 of the active page as changed.
+inline void touch(Device& d, long long y0, long long y1) { d.fb.mark(d.fb.active, y0, y1); }
 
 }  // namespace arkn

@@ -45,7 +45,7 @@ void bar(int left, int top, int right, int bottom) {
   long long b = std::min<long long>(std::max(top, bottom), d->fb.height - 1);
   if (l > r || t > b) return;
   for (long long y = t; y <= b; ++y) fill_span(*d, y, l, r);
-  touch(*d);
+  touch(*d, t, b);
 }
 
 // Even-odd scanline fill sampled at each pixel row, spans cut to the screen,
@@ -82,7 +82,7 @@ void fillpoly(int numpoints, const int* pts) {
     std::size_t j = (i + 1) % n;
     draw_line(*d, pts[2 * i], pts[2 * i + 1], pts[2 * j], pts[2 * j + 1]);
   }
-  touch(*d);
+  touch(*d, y_min, y_max);
 }
 
 void cleardevice() {
@@ -90,7 +90,7 @@ void cleardevice() {
   if (!d) return;
   std::fill(d->fb.pages[d->fb.active].begin(), d->fb.pages[d->fb.active].end(), 0);
   clear_text_grid(d->fb.active);
-  touch(*d);
+  touch(*d, 0, d->fb.height - 1);
 }
 
 }  // namespace arkn

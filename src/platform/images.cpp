@@ -67,7 +67,7 @@ void putimage(int left, int top, const std::uint8_t* bitmap, int op) {
       }
     }
   }
-  touch(*d);
+  touch(*d, top + y_lo, top + y_hi - 1);
 }
 
 }  // namespace arkn

@@ -96,7 +96,7 @@ void draw_line(Device& d, long long x1, long long y1, long long x2, long long y2
       else plot(d, minor + k, major, c, mode);
     }
   }
-  touch(d);
+  touch(d, std::min(s.y1, s.y2) - 1, std::max(s.y1, s.y2) + 1);
 }
 
 void line(int x1, int y1, int x2, int y2) {
@@ -128,7 +128,7 @@ void putpixel(int x, int y, int color) {
   Device* d = device();
   if (!d) return;
   plot(*d, x, y, color & 15, COPY_PUT);
-  touch(*d);
+  touch(*d, y, y);
 }
 
 unsigned getpixel(int x, int y) {

@@ -2,8 +2,10 @@
 #include "platform/sdl_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "model/cp866.h"
@@ -25,8 +27,7 @@ constexpr int kDecorations = 48;  // title bar and borders the window manager ad
 
 // True when SDL's video driver draws nowhere a person can see.
 bool invisible_driver(const char* name) {
-  return !name || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
-         std::strcmp(name, "evdev") == 0;
+  return !name || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
 }
 
 // The characters of UTF-8 `text` that code page 866 has; the others are
@@ -74,6 +75,7 @@ class SdlWindowImpl final : public SdlWindow {
   void on_event(const SDL_Event& e, InputState& in, std::vector<RawKeyEvent>& keys);
   void on_key(const SDL_KeyboardEvent& k, std::vector<RawKeyEvent>& keys);
   void present_if_changed();
+  void upload_rows(const Framebuffer& fb, int top, int bottom);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -89,7 +91,6 @@ class SdlWindowImpl final : public SdlWindow {
   std::array<std::uint8_t, 16> shown_palette_{};
   const Framebuffer* shown_fb_ = nullptr;
   int shown_page_ = -1;
-  std::uint64_t shown_changes_ = 0, shown_palette_changes_ = 0;
   std::vector<std::uint32_t> argb_;
   // Modifiers as of the last key report: text reports carry none of their own.
   Uint16 mods_now_ = 0;
@@ -179,8 +180,15 @@ void SdlWindowImpl::on_event(const SDL_Event& e, InputState& in, std::vector<Raw
   switch (e.type) {
     case SDL_QUIT: in.close_request = true; break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) in.close_request = true;
-      else exposed_ = true;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: in.close_request = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED: exposed_ = true; break;
+        default: break;
+      }
       break;
     case SDL_KEYDOWN: on_key(e.key, keys); break;
     case SDL_KEYUP: mods_now_ = e.key.keysym.mod; break;
@@ -217,39 +225,54 @@ void SdlWindowImpl::on_key(const SDL_KeyboardEvent& k, std::vector<RawKeyEvent>&
 }
 
 // A frame is made only when the visual page, its palette or the window
-// changed: first the change counters, then the pixels themselves, so that
-// rewriting the same picture (a clock redrawn each pass) costs no frame.
+// changed. Only the rows written since the last look are compared with what
+// the window shows, so rewriting the same picture (the clock redrawn on
+// every pass) costs a few rows of comparison and no frame.
 void SdlWindowImpl::present_if_changed() {
   const Framebuffer* fb = framebuffer();
-  if (!fb) return;
-  if (!fit_texture(fb->height)) return;
-  const auto& page = fb->pages[fb->visual];
-  const bool same_source = fb == shown_fb_ && fb->visual == shown_page_;
-  if (!exposed_ && same_source && fb->changes[fb->visual] == shown_changes_ &&
-      fb->palette_changes == shown_palette_changes_)
+  if (!fb || !fit_texture(fb->height)) return;
+  const int page = fb->visual;
+  const std::vector<std::uint8_t>& pix = fb->pages[page];
+  int top = 0, bottom = -1;
+  const bool written = take_changed_rows(page, top, bottom);
+  const bool whole = exposed_ || fb != shown_fb_ || page != shown_page_ ||
+                     fb->palette != shown_palette_ || shown_.size() != pix.size();
+  if (whole) {
+    top = 0;
+    bottom = fb->height - 1;
+  } else if (!written) {
     return;
-  const bool same_pixels = same_source && shown_ == page && shown_palette_ == fb->palette;
-  shown_fb_ = fb;
-  shown_page_ = fb->visual;
-  shown_changes_ = fb->changes[fb->visual];
-  shown_palette_changes_ = fb->palette_changes;
-  if (same_pixels && !exposed_) return;
-  shown_ = page;
-  shown_palette_ = fb->palette;
-  exposed_ = false;
-  std::array<std::uint32_t, 16> colours;
-  for (int i = 0; i < 16; ++i) {
-    Rgb c = ega_rgb(fb->palette[i]);
-    colours[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
   }
-  argb_.resize(page.size());
-  for (std::size_t i = 0; i < page.size(); ++i) argb_[i] = colours[page[i] & 15];
-  SDL_UpdateTexture(texture_, nullptr, argb_.data(), kWidth * 4);
+  const std::size_t from = static_cast<std::size_t>(top) * kWidth;
+  const std::size_t to = static_cast<std::size_t>(bottom + 1) * kWidth;
+  if (!whole && std::equal(pix.begin() + from, pix.begin() + to, shown_.begin() + from)) return;
+  shown_fb_ = fb;
+  shown_page_ = page;
+  shown_palette_ = fb->palette;
+  shown_.resize(pix.size());
+  std::copy(pix.begin() + from, pix.begin() + to, shown_.begin() + from);
+  exposed_ = false;
+  upload_rows(*fb, top, bottom);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   ++frames_;
+}
+
+// Converts rows top..bottom of the shown picture to colours in the texture.
+void SdlWindowImpl::upload_rows(const Framebuffer& fb, int top, int bottom) {
+  std::array<std::uint32_t, 16> colours;
+  for (int i = 0; i < 16; ++i) {
+    const Rgb c = ega_rgb(fb.palette[i]);
+    colours[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+  }
+  const std::size_t from = static_cast<std::size_t>(top) * kWidth;
+  const std::size_t n = static_cast<std::size_t>(bottom - top + 1) * kWidth;
+  argb_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) argb_[i] = colours[shown_[from + i] & 15];
+  const SDL_Rect rows{0, top, kWidth, bottom - top + 1};
+  SDL_UpdateTexture(texture_, &rows, argb_.data(), kWidth * 4);
 }
 
 // Sleeps to the next 16 ms frame boundary; the pump of the next poll then
@@ -302,3 +325,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string
 }
 
 }  // namespace arkn
+
+// Leak checking (sanitizer builds): the session bus library that SDL starts
+// keeps its connection to the end of the process by design. The checker
+// reads this list from any program that links the window.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}

@@ -63,7 +63,7 @@ void outtextxy(int x, int y, std::string_view text) {
       }
     }
   }
-  touch(*d);
+  touch(*d, top, top + box_h - 1);
 }
 
 }  // namespace arkn

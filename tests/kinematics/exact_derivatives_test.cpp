@@ -160,7 +160,7 @@ TEST(ExactDerivatives, SingularOrIncompleteSystemsKeepThePreviousValues) {
   t[1].par = {1, 0.3, 0};
   t[1].vel[kParA] = 2;
   t[2].par = {1, 0, 0};
-  t[3].par = {1, 0, 0};  // parallel to vector 2: a dead centre for two angles? no: two lengths
+  t[3].par = {1, 0, 0};  // parallel to vector 2: their lengths cannot be told apart
   for (int v : {2, 3}) t[v].vel[kParL] = 7, t[v].acc[kParL] = 8;
   const std::int16_t list[] = {1, 2, 3};
   EXPECT_EQ(exact_derivatives(0, list, Functions{{2, 3, 0}, {kParL, kParL, kNoPar}}, t), kSkipped);

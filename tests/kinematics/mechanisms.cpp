@@ -135,4 +135,66 @@ const std::vector<Mechanism>& all_mechanisms() {
   return all;
 }
 
+namespace {
+
+std::unique_ptr<MODEL> rocking_guide() {
+  auto m = base(1, 1);
+  vec(*m, 1, 0.1, 0);             // crank O→P
+  vec(*m, 2, 0.05, 0);            // arm P→X, square to the guide: A = A3 + π/2
+  vec(*m, 3, 0.3, 0);             // guide X→G: L and A sought
+  vec(*m, 4, 0.3, kPi);           // frame G→O
+  link(*m, 2, kParA, 3, kParA, kLinkAdd, kPi / 2);
+  contur(*m, 0, {1, 2, 3, 4}, {{3, kParL}, {3, kParA}}, 1);
+  return m;
+}
+
+std::unique_ptr<MODEL> bent_rod_slider() {
+  auto m = base(1, 1);
+  vec(*m, 1, 0.1, 0);      // crank
+  vec(*m, 2, 0.25, 0);     // rod A→M, angle sought
+  vec(*m, 3, 0.2, 0);      // rod M→B at 0.3 rad to A→M
+  vec(*m, 4, 0.5, kPi);    // slider, length sought
+  link(*m, 3, kParA, 2, kParA, kLinkSub, 0.3);
+  contur(*m, 0, {1, 2, 3, 4}, {{4, kParL}, {2, kParA}}, 3);
+  return m;
+}
+
+std::unique_ptr<MODEL> four_piece_coupler() {
+  auto m = base(1, 1);
+  vec(*m, 1, 0.1, 0);     // crank
+  vec(*m, 2, 0.1, 0);     // coupler pieces, each turned a little further
+  vec(*m, 3, 0.1, 0);
+  vec(*m, 4, 0.1, 0);
+  vec(*m, 5, 0.1, 0);
+  vec(*m, 6, 0.3, 0);     // rocker, angle sought
+  vec(*m, 7, 0.4, kPi);   // frame
+  link(*m, 3, kParA, 2, kParA, kLinkAdd, 0.3);
+  link(*m, 4, kParA, 3, kParA, kLinkAdd, 0.3);  // a chain of two links
+  link(*m, 5, kParA, 2, kParA, kLinkAdd, 0.9);
+  contur(*m, 0, {1, 2, 3, 4, 5, 6, 7}, {{2, kParA}, {6, kParA}}, 4);
+  return m;
+}
+
+std::unique_ptr<MODEL> two_bodies() {
+  auto m = coupler_triangle();
+  vec(*m, 4, 0.2, 0);      // rocker C→R, angle sought
+  vec(*m, 6, 0.15, 0);     // rocker R→D at 0.5 rad
+  vec(*m, 5, 0.4, kPi);    // frame
+  link(*m, 6, kParA, 4, kParA, kLinkAdd, 0.5);
+  contur(*m, 0, {1, 2, 3, 4, 6, 5}, {{2, kParA}, {4, kParA}}, 4);
+  return m;
+}
+
+}  // namespace
+
+const std::vector<Mechanism>& body_mechanisms() {
+  static const std::vector<Mechanism> all = {
+      {"rocking_guide", &rocking_guide},
+      {"bent_rod_slider", &bent_rod_slider},
+      {"four_piece_coupler", &four_piece_coupler},
+      {"two_bodies", &two_bodies},
+  };
+  return all;
+}
+
 }  // namespace arkn::test

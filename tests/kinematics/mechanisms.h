@@ -34,4 +34,10 @@ std::unique_ptr<MODEL> spatial_strut();
 // All of the above.
 const std::vector<Mechanism>& all_mechanisms();
 
+// Bodies solved by the link pre-pass, beyond the examples: a rocking guide
+// with an offset arm (module 1), a crank-slider whose rod carries two vectors
+// (module 3), a four-bar whose coupler carries four vectors (three driven
+// chains) and one whose coupler and rocker are both two-vector bodies (module 4).
+const std::vector<Mechanism>& body_mechanisms();
+
 }  // namespace arkn::test

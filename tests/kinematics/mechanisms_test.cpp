@@ -83,6 +83,16 @@ TEST_P(EveryMechanism, ClosesEveryContourAtEveryPosition) {
       EXPECT_LE(closure_error(s, c), 1e-12) << "position " << k << " contour " << i;
       EXPECT_EQ(c.close.open, 0) << "position " << k << " contour " << i;
     }
+    // Rigid angles stay rigid: every "+" and "−" link holds.
+    for (int i = 0; i < used_count(s); ++i) {
+      const Vector& v = s.vectors[s.used_vec[i]];
+      for (int b = 0; b < 3; ++b) {
+        if (v.link_par[b] == kNoPar || v.link_op[b] > kLinkSub) continue;
+        const double src = s.vectors[v.link_vec[b]].par[v.link_par[b]];
+        const double want = src + (v.link_op[b] == kLinkAdd ? 1 : -1) * std::abs(v.link_k[b]);
+        EXPECT_NEAR(angle_diff(v.par[b], want), 0, 1e-13) << "position " << k;
+      }
+    }
   });
 }
 
@@ -153,6 +163,8 @@ TEST_P(EveryMechanism, ExactDerivativesMatchFineGridDifferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, EveryMechanism, ::testing::ValuesIn(all_mechanisms()),
+                         [](const auto& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Bodies, EveryMechanism, ::testing::ValuesIn(body_mechanisms()),
                          [](const auto& p) { return p.param.name; });
 
 }  // namespace

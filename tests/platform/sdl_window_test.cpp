@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@
 
 #include "model/cp866.h"
 #include "platform/backend.h"
+#include "platform/cells.h"
+#include "platform/framebuffer.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -107,6 +111,10 @@ class SdlOnXvfb : public ::testing::Test {
       GTEST_SKIP() << "Xvfb or xdotool is not installed: the real window cannot be tested";
     if (!server_.start(why)) GTEST_SKIP() << "no X server could be started: " << why;
     setenv("DISPLAY", server_.display().c_str(), 1);
+    // Xvfb has no GPU: SDL's own software drawing, which also keeps the GL
+    // driver (and what it leaves behind when unloaded) out of sanitizer runs.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     int d = VGA, m = VGAHI;
     initgraph(d, m);
     std::string error;
@@ -189,6 +197,85 @@ TEST_F(SdlOnXvfb, AKeyAClickAndCyrillicTextArrive) {
   ASSERT_TRUE(xdotool("mousemove --window " + id + " 1279 959"));
   EXPECT_TRUE(poll_until([&] { return c_.mouse_x == 639 && c_.mouse_y == 479; }))
       << c_.mouse_x << "," << c_.mouse_y;
+}
+
+TEST_F(SdlOnXvfb, AResizedWindowKeepsAWholeScaleAndMapsTheMouse) {
+  poll(c_);
+  const std::string id = std::to_string(window_->native_id());
+  // 1500 x 1000 still holds the picture doubled, centred: 110 pixels of
+  // border at the sides, 20 above and below.
+  ASSERT_TRUE(xdotool("windowsize --sync " + id + " 1500 1000"));
+  for (int i = 0; i < 5; ++i) poll(c_);
+  ASSERT_TRUE(xdotool("mousemove --window " + id + " " + std::to_string(110 + 201) + " " +
+                      std::to_string(20 + 101) + " click 3"));
+  EXPECT_TRUE(poll_until([&] { return c_.btn_right == 1; })) << "no click arrived";
+  EXPECT_EQ(c_.mouse_x, 100);
+  EXPECT_EQ(c_.mouse_y, 50);
+  ASSERT_TRUE(xdotool("mousemove --window " + id + " 5 5"));
+  EXPECT_TRUE(poll_until([&] { return c_.mouse_x == 0 && c_.mouse_y == 0; }))
+      << "the border maps to the picture's edge, not beyond: " << c_.mouse_x << "," << c_.mouse_y;
+}
+
+// A 32-bit picture of an X window as the server holds it (xwd's format).
+struct XPicture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> rgb;  // 0xRRGGBB
+};
+
+// Reads the xwd dump of a true-colour window; false when it is not one.
+bool read_xwd(const std::string& path, XPicture& pic) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto card = [&b](std::size_t i) {
+    const std::size_t o = 4 * i;
+    return o + 4 <= b.size() ? std::uint32_t{b[o]} << 24 | std::uint32_t{b[o + 1]} << 16 |
+                                   std::uint32_t{b[o + 2]} << 8 | b[o + 3]
+                             : 0u;
+  };
+  const std::uint32_t header = card(0), bpp = card(11), line = card(12), ncolors = card(19);
+  if (card(1) != 7 || card(2) != 2 || bpp != 32) return false;
+  pic.width = static_cast<int>(card(4));
+  pic.height = static_cast<int>(card(5));
+  const std::size_t start = header + 12u * ncolors;
+  if (b.size() < start + std::size_t{line} * pic.height) return false;
+  const bool lsb = card(7) == 0;
+  pic.rgb.clear();
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width; ++x) {
+      const std::uint8_t* p = &b[start + std::size_t{line} * y + 4u * x];
+      const std::uint32_t v = lsb ? p[0] | p[1] << 8 | p[2] << 16 : p[3] | p[2] << 8 | p[1] << 16;
+      pic.rgb.push_back(v & 0xFFFFFF);
+    }
+  return true;
+}
+
+TEST_F(SdlOnXvfb, TheWindowShowsEveryPixelDoubled) {
+  if (std::system("command -v xwd >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xwd (package x11-apps) is not installed: the window's pixels cannot be read";
+  std::string error;
+  for (int c = 0; c < 16; ++c) {
+    setfillstyle(SOLID_FILL, c);
+    bar(c * 40, 0, c * 40 + 39, 479);
+  }
+  put_text(0, 3, 2, 0x1E, cp866("Проба пера ░▒▓█ ╔═╗"));
+  setcolor(WHITE);
+  line(0, 479, 639, 0);
+  for (int i = 0; i < 3; ++i) poll(c_);
+  const std::string dump = std::string(ARKN_BINARY_DIR) + "/platform_window.xwd";
+  ASSERT_EQ(std::system(("xwd -silent -id " + std::to_string(window_->native_id()) + " -out " + dump).c_str()), 0);
+  XPicture pic;
+  ASSERT_TRUE(read_xwd(dump, pic)) << "not a 32-bit xwd picture";
+  ASSERT_EQ(pic.width, 1280);
+  ASSERT_EQ(pic.height, 960);
+  const Framebuffer& fb = *framebuffer();
+  long wrong = 0;
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width; ++x) {
+      const Rgb c = ega_rgb(fb.palette[fb.at(0, x / 2, y / 2)]);
+      const std::uint32_t want = std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+      wrong += pic.rgb[static_cast<std::size_t>(y) * pic.width + x] != want;
+    }
+  EXPECT_EQ(wrong, 0) << "pixels of the window that are not their screen pixel's colour";
 }
 
 TEST_F(SdlOnXvfb, FramesArePresentedOnlyWhenTheVisualPageChanges) {

@@ -9,6 +9,7 @@ namespace {
 constexpr std::size_t kWidth = 100;  // columns a packed array line may fill
 constexpr std::size_t kStep = 2;     // indentation per level
 
+// The compact text of one value, UTF-8 as it is.
 std::string plain(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::strict); }
 
 // True for a value written on one line: a plain value, or an object of one
@@ -17,11 +18,13 @@ bool is_flat(const Json& j) {
   return j.is_primitive() || (j.is_object() && j.size() == 1 && j.begin()->is_primitive());
 }
 
+// A flat value on one line, with a blank after the colon of a one-member object.
 std::string flat(const Json& j) {
   if (j.is_primitive()) return plain(j);
   return "{" + plain(j.begin().key()) + ": " + plain(*j.begin()) + "}";
 }
 
+// Writes a value into `out`, indenting by kStep per level.
 class Formatter {
  public:
   // Writes `j` starting at column `column` of a line indented by `indent`.
@@ -39,6 +42,7 @@ class Formatter {
   std::string out;
 
  private:
+  // An object: one member per line.
   void object(const Json& j, std::size_t indent) {
     if (j.empty()) {
       out += "{}";
@@ -55,6 +59,7 @@ class Formatter {
     out += std::string(indent, ' ') + "}";
   }
 
+  // An array of objects or arrays: one element per line.
   void nested_array(const Json& j, std::size_t indent) {
     out += "[\n";
     for (std::size_t i = 0; i < j.size(); ++i) {

@@ -29,6 +29,7 @@ const std::string* sole_string_member(const Json& j, const char* key) {
   return &it->get_ref<const std::string&>();
 }
 
+// The {"bits": "0x…"} form: the 64 bits of a double as 16 hex digits.
 Json bits_form(std::uint64_t bits) {
   static const char* digits = "0123456789abcdef";
   std::string s = "0x";

@@ -34,6 +34,8 @@ class JsonReader : public FieldWalker<JsonReader> {
     if (const Json* j = field(name); j && !text_from_json(*j, t, e)) fail(child_path(name), e);
   }
 
+  // Opening a record or a table checks the kind of its JSON value, and a
+  // table its length; closing a record checks for fields it does not have.
   void enter_record(const char* name);
   void leave_record(const char*);
   void enter_array(const char* name, std::size_t n);
@@ -56,6 +58,7 @@ class JsonReader : public FieldWalker<JsonReader> {
     Frame(const Json* n, std::string p) : node(n), path(std::move(p)) {}
   };
 
+  // Reads an integer field of type T within min..max.
   template <class T>
   void read_int(const char* name, T& x, long min, long max) {
     long v = 0;
@@ -72,8 +75,11 @@ class JsonReader : public FieldWalker<JsonReader> {
   // element of the open array when `name` is null; nullptr when absent or
   // after an error.
   const Json* field(const char* name);
+  // The path of field `name` (or of the current element) of the open frame.
   std::string child_path(const char* name) const;
+  // Fails on the first member of the frame's object that is not a field it visited.
   void check_unknown_fields(const Frame& f);
+  // Keeps the first error only: later ones follow from it.
   void fail(const std::string& path, const std::string& what);
 
   std::vector<Frame> frames_;

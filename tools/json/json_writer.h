@@ -32,6 +32,7 @@ class JsonWriter : public FieldWalker<JsonWriter> {
  private:
   // The place of field `name` in the open object, or of the next element of the open array.
   Json& slot(const char* name);
+  // Puts an empty object or array in the next slot and makes it the open container.
   void open(const char* name, Json empty);
 
   // The open containers, outermost first. Only the innermost grows, so the

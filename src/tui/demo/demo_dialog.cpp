@@ -210,7 +210,8 @@ void draw_fields(Demo& d) {
 std::int16_t dialog_event(Demo& d) {
   Control& c = d.control();
   if (key_read(c)) {
-    if (c.key == kChTab) {
+    // "=" ends a calculation in a real field, which then lets the dialog move on.
+    if (c.key == kChTab || c.key == '=') {
       focus_field((g_focus + 1) % kFields, d);
       return kDone;
     }

@@ -1,0 +1,44 @@
+// One full calculation cycle (prologue, 72 positions, restore) of each example
+// model with exact derivatives; the counter per_position is the cycle time
+// divided by the positions.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "kinematics/cycle.h"
+#include "model/access.h"
+#include "model/model_file.h"
+
+namespace {
+
+void cycle(benchmark::State& state, const char* name) {
+  auto model = std::make_unique<arkn::MODEL>();
+  const std::string path = std::string(ARKN_BINARY_DIR) + "/examples/" + name + ".dat";
+  if (arkn::load_model(*model, path) != 1) {
+    state.SkipWithError(("cannot read " + path).c_str());
+    return;
+  }
+  model->deriv_mode = 1;
+  model->cur_pos = 0;
+  const int positions = arkn::pos_count(*model);
+  for (auto _ : state) {
+    arkn::run_cycle(*model);
+    benchmark::DoNotOptimize(model->vectors.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["per_position"] = benchmark::Counter(
+      positions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(cycle, crank_slider, "crank_slider");
+BENCHMARK_CAPTURE(cycle, four_bar, "four_bar");
+BENCHMARK_CAPTURE(cycle, six_bar, "six_bar");
+BENCHMARK_CAPTURE(cycle, coupler_triangle, "coupler_triangle");
+BENCHMARK_CAPTURE(cycle, geared_slider, "geared_slider");
+BENCHMARK_CAPTURE(cycle, spatial_strut, "spatial_strut");
+
+}  // namespace
+
+BENCHMARK_MAIN();

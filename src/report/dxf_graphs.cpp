@@ -1,0 +1,74 @@
+#include "report/dxf_graphs.h"
+
+#include <cstdio>
+
+#include "graphs/series.h"
+#include "kinematics/cycle.h"
+#include "model/access.h"
+#include "report/dxf_writer.h"
+
+namespace arkn {
+namespace {
+
+// The step of series g at elevation z: a segment from the previous point in
+// curve style, else a cross of half-size 2 at the current point.
+void write_step(DxfText& d, int view, const Graf& s, double z) {
+  if (view == 1) {
+    d.polyline({{s.x_prev, s.y_prev, z}, {s.x_cur, s.y_cur, z}});
+    return;
+  }
+  d.polyline({{s.x_cur - 2, s.y_cur, z}, {s.x_cur + 2, s.y_cur, z}});
+  d.polyline({{s.x_cur, s.y_cur - 2, z}, {s.x_cur, s.y_cur + 2, z}});
+}
+
+}  // namespace
+
+std::string dxf_graphs_text(MODEL& m, const CycleFn& cycle) {
+  ZAV& zav = m.zav;
+  SeriesState st;
+  auto take = [&](MODEL& mm, int pos) {
+    double total_time = mm.time_arg.value[static_cast<std::size_t>(pos_count(mm) - 1)];
+    return collect(zav, pos, total_time, mm.units, mm.vectors, st);
+  };
+  DxfText d;
+  d.begin();
+  cycle(m, [&](MODEL& mm, int pos) { take(mm, pos); });
+  for (int g = 0; g < graf_count(zav); ++g) {
+    Graf& s = zav.graf[static_cast<std::size_t>(g)];
+    double z = 100.0 * g;
+    // The frame is left open: its left edge is not drawn.
+    d.polyline({{s.x_min, s.y_min, z},
+                {s.x_max, s.y_min, z},
+                {s.x_max, s.y_max, z},
+                {s.x_min, s.y_max, z}});
+    cycle(m, [&](MODEL& mm, int pos) {
+      if (!take(mm, pos)) return;
+      if (st.drawn == 1) {  // a curve starts at its first point
+        s.x_prev = s.x_cur;
+        s.y_prev = s.y_cur;
+      }
+      write_step(d, zav.view, s, z);
+      s.x_prev = s.x_cur;
+      s.y_prev = s.y_cur;
+    });
+  }
+  d.end();
+  return d.text();
+}
+
+int dxf_graphs(MODEL& m, int kind, const CycleFn& cycle, const char* path) {
+  if (kind != 0) return kDxfUnknownKind;
+  std::FILE* f = std::fopen(path, "w");
+  if (!f) return kDxfNotCreated;
+  return write_dxf_file(f, dxf_graphs_text(m, cycle));
+}
+
+void kinematic_cycle(MODEL& m, const PositionFn& each) {
+  run_cycle(m, [&](MODEL& mm, int k) { each(mm, k); });
+}
+
+int dxf_graphs(MODEL& m, int kind, const char* path) {
+  return dxf_graphs(m, kind, kinematic_cycle, path);
+}
+
+}  // namespace arkn

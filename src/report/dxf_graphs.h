@@ -1,0 +1,32 @@
+#pragma once
+// The DXF drawing of the parameter dependency graphs: per series a frame of
+// its ranges and its points or curve, series g at elevation 100·g.
+#include <functional>
+#include <string>
+
+#include "model/model.h"
+
+namespace arkn {
+
+inline constexpr const char* kDxfGraphsFile = "ark_gr.dxf";
+
+// A full calculation cycle that hands every solved position to a consumer.
+using PositionFn = std::function<void(MODEL&, int)>;
+using CycleFn = std::function<void(MODEL&, const PositionFn&)>;
+
+// The graphs as DXF text: one cycle for the ranges, then one per series for
+// its steps; `cycle` restores the current position after each.
+std::string dxf_graphs_text(MODEL& model, const CycleFn& cycle);
+
+// Writes the graphs of `kind` (0, the dependencies, is the only one) to
+// `path`, created anew; a DxfResult. A file that cannot be created stops the
+// export before any calculation.
+int dxf_graphs(MODEL& model, int kind, const CycleFn& cycle, const char* path = kDxfGraphsFile);
+
+// The same over the calculation cycle of the kinematics.
+int dxf_graphs(MODEL& model, int kind, const char* path = kDxfGraphsFile);
+
+// The calculation cycle of the kinematics as a CycleFn.
+void kinematic_cycle(MODEL& model, const PositionFn& each);
+
+}  // namespace arkn

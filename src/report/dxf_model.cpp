@@ -1,0 +1,43 @@
+#include "report/dxf_model.h"
+
+#include <vector>
+
+#include "kinematics/cycle.h"
+#include "plans/plan_points.h"
+#include "report/dxf_writer.h"
+
+namespace arkn {
+
+std::string dxf_model_text(const MODEL& m) {
+  DxfText d;
+  d.begin();
+  walk_contours(m, nullptr, [&](const CONTUR&, const ContourChain& chain) {
+    std::vector<Point3> pts{chain.start};
+    for (int j = 0; j < chain.n; ++j) {
+      const ChainLink& l = chain.links[static_cast<std::size_t>(j)];
+      pts.push_back(l.gap ? l.gap_end : l.end);
+    }
+    d.polyline(pts);
+  });
+  d.end();
+  return d.text();
+}
+
+int dxf_model(const MODEL& m, const char* path) {
+  std::FILE* f = std::fopen(path, "w");
+  if (!f) return kDxfNotCreated;
+  return write_dxf_file(f, dxf_model_text(m));
+}
+
+int dxf_model_cycle(MODEL& m, const char* path) {
+  std::FILE* f = std::fopen(path, "w");
+  if (!f) return kDxfNotCreated;
+  std::string text;
+  int last = pos_count(m) - 1;
+  run_cycle(m, [&](MODEL& mm, int k) {
+    if (k == last) text = dxf_model_text(mm);
+  });
+  return write_dxf_file(f, text);
+}
+
+}  // namespace arkn

@@ -1,0 +1,25 @@
+#pragma once
+// The DXF drawing of the vector model at the current position: one 3-D
+// polyline per contour.
+#include <string>
+
+#include "model/model.h"
+
+namespace arkn {
+
+inline constexpr const char* kDxfModelFile = "ark_dxf.dxf";
+
+// The drawing as DXF text: each contour from its start point through the end
+// of every vector, the vector at which an open contour stays open lengthened
+// by the missing length.
+std::string dxf_model_text(const MODEL& model);
+
+// Writes the drawing to `path`, created anew; a DxfResult.
+int dxf_model(const MODEL& model, const char* path = kDxfModelFile);
+
+// Runs the calculation cycle and writes the drawing of its last position, as
+// a drawing written after every position leaves it; the current position is
+// solved again afterwards. A file that cannot be created stops it first.
+int dxf_model_cycle(MODEL& model, const char* path = kDxfModelFile);
+
+}  // namespace arkn

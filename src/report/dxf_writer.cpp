@@ -1,0 +1,70 @@
+#include "report/dxf_writer.h"
+
+#include <cstdio>
+
+namespace arkn {
+
+void DxfText::code(int c) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%3d\n", c);
+  text_ += b;
+}
+
+void DxfText::group(int c, const char* value) {
+  code(c);
+  text_ += value;
+  text_ += '\n';
+}
+
+void DxfText::int_value(int c, const char* fmt, int v) {
+  code(c);
+  char b[16];
+  std::snprintf(b, sizeof b, fmt, v);
+  text_ += b;
+}
+
+void DxfText::point(const Point3& p) {
+  char b[64];
+  const double xyz[] = {p.x, p.y, p.z};
+  for (int i = 0; i < 3; ++i) {
+    code(10 * (i + 1));
+    std::snprintf(b, sizeof b, "%f\n", xyz[i]);
+    text_ += b;
+  }
+}
+
+void DxfText::begin() {
+  group(0, "SECTION");
+  group(2, "ENTITIES");
+}
+
+void DxfText::end() {
+  group(0, "ENDSEC");
+  group(0, "EOF");
+}
+
+void DxfText::polyline(std::span<const Point3> points) {
+  if (points.empty()) return;
+  group(0, "POLYLINE");
+  int_value(8, "%3d\n", 0);   // layer 0
+  int_value(62, "%6d\n", 3);  // colour
+  int_value(66, "%6d\n", 1);  // vertices follow
+  point(points.front());
+  int_value(70, "%6d\n", 8);  // 3-D polyline
+  for (const Point3& p : points) {
+    group(0, "VERTEX");
+    int_value(8, "%1d\n", 0);
+    int_value(62, "%6d\n", 3);
+    point(p);
+    int_value(70, "%6d\n", 32);  // 3-D polyline vertex
+  }
+  group(0, "SEQEND");
+}
+
+int write_dxf_file(std::FILE* f, const std::string& text) {
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = std::fclose(f) == 0 && ok;
+  return ok ? kDxfWritten : kDxfNotCreated;
+}
+
+}  // namespace arkn
