@@ -6,9 +6,17 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "dynamics/dinam_ops.h"
+#include "graphs/angles.h"
+#include "graphs/frame_fit.h"
+#include "graphs/graph_tables.h"
+#include "graphs/series.h"
+#include "graphs/series_state.h"
+#include "graphs/sums.h"
 #include "kinematics/cycle.h"
+#include "kinematics/increments.h"
 #include "model/access.h"
 #include "model/arg_report.h"
 #include "model/byte_image.h"
@@ -19,6 +27,8 @@
 #include "model/model_ops.h"
 #include "model/module_recognition.h"
 #include "model/units.h"
+#include "report/report_body.h"
+#include "report/report_sections.h"
 #include "report/report_stream.h"
 
 namespace arkn {
@@ -48,6 +58,35 @@ void print_tables(const MODEL& m, StringReport& out) {
   print_reactions(m.dinam, m.space_mode, m.n_contur, m.contur_order, m.conturs, m.units, out);
 }
 
+// What the graph windows and the report take from the cycle, position by position.
+struct CycleConsumers {
+  SeriesState deps, sums, angles;
+  IncrementsState increments;
+  StringReport out;
+
+  void take(MODEL& m, int pos) {
+    int n = pos_count(m);
+    double total_time = m.time_arg.value[n - 1];
+    collect(m.zav, pos, total_time, m.units, m.vectors, deps);
+    sum_collect(m.sum_par, pos, total_time, m.units, m.vectors, sums);
+    angle_collect(m.angle, pos, m.space_mode, m.units, m.vectors, angles);
+    out.text.clear();  // one position's rows at a time
+    print_dependencies(m.zav, m.space_mode, pos, n, m.units, m.vectors, out);
+    print_sums(m.sum_par, m.space_mode, pos, n, m.units, m.vectors, out);
+    print_angles(m.angle, m.space_mode, pos, n, m.units, m.vectors, out);
+    increments_row(m.z_v, pos, n, total_time, m.units, m.vectors, increments, out);
+  }
+};
+
+// Fits a graph family into its panel and lays out its grid, as its window would.
+void fit_family(ZAV& zav) {
+  auto frames = fit_frame(zav);
+  for (int i = 0; i < graf_count(zav); ++i) {
+    grid_x(zav.graf[i], frames[i]);
+    grid_y(zav.graf[i], frames[i]);
+  }
+}
+
 }  // namespace
 }  // namespace arkn
 
@@ -64,11 +103,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   complete_args(*model);
   recognise_modules(*model);
-  run_cycle(*model);
-  // The tables once, at the position the cycle restores: the report's text
-  // conversion is slow enough to starve the fuzzer if done per position.
+  auto consumers = std::make_unique<CycleConsumers>();
+  run_cycle(*model, [&](MODEL& m, int pos) { consumers->take(m, pos); });
+  fit_family(model->zav);
+  fit_family(model->sum_par);
+  fit_family(model->angle);
+  // The contour tables once, at the position the cycle restores: they are the
+  // longest texts, and per position they would starve the fuzzer.
   StringReport out;
   print_contours(*model, out);
   print_tables(*model, out);
+  // The whole report, every section, as the output dialog can ask for it.
+  std::string unused;
+  select_sections(model->prn_op, "all", unused);
+  StringReport report;
+  write_report_body(*model, report);
   return 0;
 }

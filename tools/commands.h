@@ -2,7 +2,9 @@
 // The subcommands of arkn-batch. Each cmd_<name>.cpp adds one subcommand to the
 // app; main.cpp calls the adders from its list. A subcommand reports a failure
 // by throwing CommandError before it writes anything.
+#include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -20,8 +22,17 @@ void add_new_command(CLI::App& app);
 void add_dump_command(CLI::App& app);
 void add_load_command(CLI::App& app);
 void add_table_command(CLI::App& app);
+void add_report_command(CLI::App& app);
+void add_dxf_command(CLI::App& app);
 #ifdef ARKN_BATCH_UI
 void add_ui_command(CLI::App& app);
 #endif
+
+// The undefined-module message of each contour once per run, on stderr; a
+// ModuleMessageSink with a ModuleMessagesOnce as its user (cmd_report.cpp).
+struct ModuleMessagesOnce {
+  std::uint32_t seen = 0;  // bit c: contour c already reported
+};
+void print_module_message_once(void* user, int contur, std::string_view text);
 
 }  // namespace arkn::batch

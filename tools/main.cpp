@@ -14,6 +14,8 @@ constexpr AddCommand kCommands[] = {
     arkn::batch::add_dump_command,
     arkn::batch::add_load_command,
     arkn::batch::add_table_command,
+    arkn::batch::add_report_command,
+    arkn::batch::add_dxf_command,
 #ifdef ARKN_BATCH_UI
     arkn::batch::add_ui_command,
 #endif

@@ -13,12 +13,13 @@ using Vec3 = std::array<double, 3>;
 
 // One chosen contour function: its vector record and parameter code.
 struct Slot {
-  int vec = 0;
-  int par = kNoPar;
-  Vector* rec = nullptr;
+  int vec;
+  int par;
+  Vector* rec;
 };
 
-// The chosen functions and the scheme: 2 planar, 3 spatial.
+// The chosen functions and the scheme: 2 planar, 3 spatial. Only the first n
+// slots are set.
 struct Chosen {
   Slot f[3];
   int n = 0;
@@ -40,11 +41,11 @@ Chosen choose(int space_mode, const Functions& fn, Vectors vectors) {
 
 // Which rates of vector v are functions (their terms belong to the matrix).
 struct Own {
-  bool l = false, a = false, b = false;
+  bool l, a, b;
 };
 
 inline Own own_rates(const Chosen* c, int v) {
-  Own o;
+  Own o{false, false, false};
   if (!c) return o;
   for (int i = 0; i < c->n; ++i) {
     if (c->f[i].vec != v) continue;
@@ -230,35 +231,74 @@ bool solve(const Vec3 m[3], int n, const Vec3& r, double d[3]) {
   return true;
 }
 
-}  // namespace
-
-// Column of a planar function, taking its direction from the entries when
-// its vector is listed.
-Vec3 planar_column(const Slot& f, const PlanarEntry* e, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    if (e[i].x != f.rec) continue;
-    const double l = f.rec->par[kParL];
-    if (f.par == kParL) return {e[i].c, e[i].s, 0};
-    if (f.par == kParA) return {-l * e[i].s, l * e[i].c, 0};
-    return {0, 0, 0};
-  }
-  return column(f, 2);
+// Column of a planar function: ∂/∂L = e, ∂/∂A = L·n.
+Vec3 planar_column(const Slot& f) {
+  double c, s;
+  cos_sin(*f.rec, c, s);
+  const double l = f.rec->par[kParL];
+  if (f.par == kParL) return {c, s, 0};
+  if (f.par == kParA) return {-l * s, l * c, 0};
+  return {0, 0, 0};
 }
 
-// The planar scheme over a short list: the directions are worked out once
-// for the columns and both passes.
-int planar_short(const Chosen& c, VecList list, Vectors vectors) {
-  PlanarEntry e[kSlice];
-  const std::size_t n = planar_entries(list, 0, vectors, &c, e);
-  Vec3 m[3];
-  for (int i = 0; i < 2; ++i) m[i] = planar_column(c.f[i], e, n);
+// The planar scheme in one pass over a short list: a vector that carries no
+// function adds its terms to both right sides at once; one that does is kept
+// until the functions' velocities are known, for its Coriolis and centripetal
+// terms.
+int planar_short(const Chosen& ch, VecList list, Vectors vectors) {
+  const Slot& f0 = ch.f[0];
+  const Slot& f1 = ch.f[1];
+  struct Carrier {
+    const Vector* x;
+    double c, s;
+    bool l, a;  // its length, its angle is a function
+  };
+  Carrier carrier[kSlice];
+  int n_carrier = 0;
+  Vec3 rv{}, ra{};
+  for (std::int16_t v : list) {
+    const Vector* x = vec_in(vectors, v);
+    if (!x) continue;
+    double c, s;
+    cos_sin(*x, c, s);
+    const bool l = (v == f0.vec && f0.par == kParL) || (v == f1.vec && f1.par == kParL);
+    const bool a = (v == f0.vec && f0.par == kParA) || (v == f1.vec && f1.par == kParA);
+    const double len = x->par[kParL], vl = x->vel[kParL], q = x->vel[kParA];
+    // Velocity: V·e + L·Q·n with the known rates.
+    const double ve = l ? 0 : vl;
+    const double vn = a ? 0 : len * q;
+    rv[0] += ve * c - vn * s;
+    rv[1] += ve * s + vn * c;
+    if (l || a) {
+      carrier[n_carrier++] = {x, c, s, l, a};
+      continue;
+    }
+    // Acceleration: (W − L·Q²)·e + (2·V·Q + L·E)·n, all known.
+    const double ae = x->acc[kParL] - len * q * q;
+    const double an = 2 * vl * q + len * x->acc[kParA];
+    ra[0] += ae * c - an * s;
+    ra[1] += ae * s + an * c;
+  }
+  const Vec3 m[3] = {planar_column(f0), planar_column(f1), {}};
   double d[3];
-  if (!solve(m, 2, planar_rate(e, n), d)) return kSkipped;
-  for (int i = 0; i < 2; ++i) c.f[i].rec->vel[c.f[i].par] = d[i];
-  if (!solve(m, 2, planar_accel(e, n), d)) return kSkipped;
-  for (int i = 0; i < 2; ++i) c.f[i].rec->acc[c.f[i].par] = d[i];
+  if (!solve(m, 2, rv, d)) return kSkipped;
+  f0.rec->vel[f0.par] = d[0];
+  f1.rec->vel[f1.par] = d[1];
+  for (int i = 0; i < n_carrier; ++i) {
+    const Carrier& k = carrier[i];
+    const double len = k.x->par[kParL], vl = k.x->vel[kParL], q = k.x->vel[kParA];
+    const double ae = (k.l ? 0 : k.x->acc[kParL]) - len * q * q;
+    const double an = 2 * vl * q + (k.a ? 0 : len * k.x->acc[kParA]);
+    ra[0] += ae * k.c - an * k.s;
+    ra[1] += ae * k.s + an * k.c;
+  }
+  if (!solve(m, 2, ra, d)) return kSkipped;
+  f0.rec->acc[f0.par] = d[0];
+  f1.rec->acc[f1.par] = d[1];
   return kWritten;
 }
+
+}  // namespace
 
 int exact_derivatives(int space_mode, VecList list, const Functions& fn, Vectors vectors) {
   const Chosen c = choose(space_mode, fn, vectors);

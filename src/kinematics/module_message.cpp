@@ -2,9 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
-
-#include "model/cp866.h"
 
 namespace arkn {
 namespace {
@@ -12,17 +9,11 @@ namespace {
 ModuleMessageSink g_sink = nullptr;
 void* g_user = nullptr;
 
-// The two halves of the message around the contour number, in code page 866
-// (converted once; the "p" of "пpогpамме" are Latin letters, as the program
-// has always shown them).
-const std::string& prefix() {
-  static const std::string s = cp866(" Контур ");
-  return s;
-}
-const std::string& suffix() {
-  static const std::string s = cp866(" - Модуль не описан в пpогpамме   ");
-  return s;
-}
+// The two halves of the message around the contour number, as code page 866
+// bytes: " Контур " and " - Модуль не описан в пpогpамме   ". The "p" of
+// "пpогpамме" are Latin letters, as the program has always shown them.
+constexpr char kPrefix[] = " \x8A\xAE\xAD\xE2\xE3\xE0 ";
+constexpr char kSuffix[] = " - \x8C\xAE\xA4\xE3\xAB\xEC \xAD\xA5 \xAE\xAF\xA8\xE1\xA0\xAD \xA2 \xAFp\xAE\xA3p\xA0\xAC\xAC\xA5   ";
 
 }  // namespace
 
@@ -33,15 +24,14 @@ void set_module_message_sink(ModuleMessageSink sink, void* user) {
 
 void report_undefined_module(int contur) {
   if (!g_sink) return;
-  char text[96];
-  const std::string& a = prefix();
-  const std::string& b = suffix();
-  std::memcpy(text, a.data(), a.size());
-  int n = std::snprintf(text + a.size(), sizeof text - a.size(), "%3d", contur);
-  std::size_t len = a.size() + static_cast<std::size_t>(n > 0 ? n : 0);
-  if (len + b.size() > sizeof text) len = sizeof text - b.size();
-  std::memcpy(text + len, b.data(), b.size());
-  g_sink(g_user, contur, std::string_view(text, len + b.size()));
+  char text[sizeof kPrefix + 12 + sizeof kSuffix];
+  std::size_t len = sizeof kPrefix - 1;
+  std::memcpy(text, kPrefix, len);
+  const int n = std::snprintf(text + len, 13, "%3d", contur);
+  len += static_cast<std::size_t>(n > 0 ? n : 0);
+  std::memcpy(text + len, kSuffix, sizeof kSuffix - 1);
+  len += sizeof kSuffix - 1;
+  g_sink(g_user, contur, std::string_view(text, len));
 }
 
 }  // namespace arkn

@@ -69,29 +69,56 @@ char32_t cp866_char(std::uint8_t b) {
   return kHighGlyphs[b - 0xF0];
 }
 
+namespace {
+
+// Characters below this have their byte in the reverse table; the code page's
+// glyphs all lie below it.
+constexpr char32_t kReverseEnd = 0x2700;
+
+// The byte of every character of the glyph tables, 0 for none; built once, so
+// that converting text (every report line) costs a lookup per character.
+const std::array<std::uint8_t, kReverseEnd>& reverse_table() {
+  static const auto table = [] {
+    std::array<std::uint8_t, kReverseEnd> t{};
+    for (int b = 1; b < 256; ++b) {
+      if ((b >= 0x20 && b < 0x7F) || (b >= 0x80 && b < 0xB0) || (b >= 0xE0 && b < 0xF0)) continue;
+      const char32_t c = cp866_char(static_cast<std::uint8_t>(b));
+      if (c < kReverseEnd && t[c] == 0) t[c] = static_cast<std::uint8_t>(b);
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
 int cp866_byte(char32_t c) {
   // Control characters are their own bytes, so line breaks of a text survive.
   if (c < 0x80) return static_cast<int>(c);
   if (c >= 0x0410 && c <= 0x043F) return static_cast<int>(0x80 + (c - 0x0410));
   if (c >= 0x0440 && c <= 0x044F) return static_cast<int>(0xE0 + (c - 0x0440));
-  for (int b = 1; b < 256; ++b) {
-    if ((b >= 0x20 && b < 0x7F) || (b >= 0x80 && b < 0xB0) || (b >= 0xE0 && b < 0xF0)) continue;
-    if (cp866_char(static_cast<std::uint8_t>(b)) == c) return b;
-  }
-  return -1;
+  if (c >= kReverseEnd) return -1;
+  const std::uint8_t b = reverse_table()[c];
+  return b ? b : -1;
 }
 
 std::string cp866_from_utf8(std::string_view utf8, bool* ok) {
-  std::string out;
-  out.reserve(utf8.size());
+  // Every character takes at least one byte of UTF-8, so the text fits.
+  std::string out(utf8.size(), '\0');
+  std::size_t n = 0;
   for (std::size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out[n++] = utf8[i++];
+      continue;
+    }
     int b = cp866_byte(next_utf8(utf8, i));
     if (b < 0) {
       if (ok) *ok = false;
       b = '?';
     }
-    out.push_back(static_cast<char>(b));
+    out[n++] = static_cast<char>(b);
   }
+  out.resize(n);
   return out;
 }
 

@@ -41,23 +41,23 @@ bool to_int(std::string_view w, int& v) {
 }
 
 // "Shift+Ctrl+F5": the modifiers, then the key by name.
-bool parse_key(std::string_view spec, ScriptEvent& ev, std::string& error) {
+bool parse_key(std::string_view name, ScriptEvent& ev, std::string& error) {
   static constexpr std::string_view kPrefixes[] = {"shift+", "ctrl+", "alt+"};
   bool more = true;
-  while (more && spec.size() > 1) {
+  while (more && name.size() > 1) {
     more = false;
     for (int i = 0; i < 3; ++i) {
       std::string_view p = kPrefixes[i];
-      if (spec.size() > p.size() && iequals(spec.substr(0, p.size()), p)) {
+      if (name.size() > p.size() && iequals(name.substr(0, p.size()), p)) {
         (i == 0 ? ev.mods.shift : i == 1 ? ev.mods.ctrl : ev.mods.alt) = true;
-        spec.remove_prefix(p.size());
+        name.remove_prefix(p.size());
         more = true;
       }
     }
   }
-  ev.key = key_by_name(spec);
+  ev.key = key_by_name(name);
   if (ev.key == Key::None) {
-    error = "unknown key \"" + std::string(spec) + "\"";
+    error = "unknown key \"" + std::string(name) + "\"";
     return false;
   }
   return true;

@@ -146,7 +146,10 @@ TEST(ClosingModules, CloseRandomContours) {
     }
     if (t.close.open) continue;
     ++closed[module - 1];
-    EXPECT_LE(residual(t, l), 1e-13) << "module " << module << " trial " << trial;
+    // Rounding grows with the lengths, which nearly parallel unknowns make large.
+    double scale = 0;
+    for (int i : l) scale += std::abs(t.l(i));
+    EXPECT_LE(residual(t, l), 1e-15 * scale) << "module " << module << " trial " << trial;
   }
   for (int k : closed) EXPECT_GT(k, 100);
 }

@@ -214,6 +214,7 @@ const BadJson kBad[] = {
      "dinam.moments[0].plane_codes: a text of 7 characters is longer than its field (6)"},
     {R"({"theme": "a☺b"})", "theme: holds a control character"},  // the glyph of byte 1
     {R"({"theme": "a\u0001b"})", "theme: holds a control character"},
+    {R"({"theme": "line\nbreak"})", "theme: holds a control character"},
     {R"({"theme": "a\u0000b"})", "theme: holds a control character"},
     {R"({"theme": "€"})", "theme: has characters that code page 866 lacks"},
     {R"({"theme": 5})", "theme: expects a text"},

@@ -1,0 +1,66 @@
+// The report with every section, written into memory: the default model and
+// every example model of the build.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "model/model.h"
+#include "model/model_file.h"
+#include "report/report_body.h"
+#include "report/report_sections.h"
+#include "report/report_stream.h"
+
+#ifndef ARKN_BINARY_DIR
+#define ARKN_BINARY_DIR "."
+#endif
+
+namespace arkn {
+namespace {
+
+// Writes the whole report of `model` once per iteration.
+void report_all_sections(benchmark::State& state, std::shared_ptr<const MODEL> model) {
+  auto m = std::make_unique<MODEL>(*model);
+  std::string error;
+  select_sections(m->prn_op, "all", error);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    StringReport out;
+    out.text.reserve(bytes);
+    write_report_body(*m, out);
+    bytes = out.text.size();
+    benchmark::DoNotOptimize(out.text.data());
+  }
+  state.counters["report_bytes"] = static_cast<double>(bytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// One benchmark for the default model and one per example model file.
+void register_models() {
+  benchmark::RegisterBenchmark("report_all/default", report_all_sections,
+                               std::make_shared<const MODEL>())
+      ->Unit(benchmark::kMillisecond);
+  const std::filesystem::path dir = std::filesystem::path(ARKN_BINARY_DIR) / "examples";
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    if (e.path().extension() != ".dat") continue;
+    auto model = std::make_shared<MODEL>();
+    if (!load_model(*model, e.path().string())) continue;
+    benchmark::RegisterBenchmark(("report_all/" + e.path().stem().string()).c_str(),
+                                 report_all_sections, std::shared_ptr<const MODEL>(model))
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+}  // namespace
+}  // namespace arkn
+
+int main(int argc, char** argv) {
+  arkn::register_models();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The walk along the contours that follows the start point of every vector and
+// the motion of points fixed to the vectors (centres of mass, points where the
+// forces act).
+//
+// Every point is found as the kinematics finds a contour: an auxiliary contour
+// on scratch vectors, closed by the module of two sought lengths along fixed
+// axes (three in a spatial model) and differentiated by the exact formulas.
+// The model's own vectors are only read.
+#include <array>
+#include <cstdint>
+
+#include "model/access.h"
+#include "model/model.h"
+#include "model/vector.h"
+
+namespace arkn {
+
+// Position (metres), velocity and acceleration of a point, x y z.
+struct PointMotion {
+  std::array<double, 3> pos{};
+  std::array<double, 3> vel{};
+  std::array<double, 3> acc{};
+};
+
+// The rigid radius of a point from the start of its vector: its length and its
+// angles relative to the vector's own.
+struct Radius {
+  double d = 0;   // metres
+  double da = 0;  // radians, added to A
+  double db = 0;  // radians, added to B (spatial)
+};
+
+class ContourWalk {
+ public:
+  explicit ContourWalk(int space_mode);
+
+  // Puts the start point at `at` (by default the origin, at rest).
+  void start(const PointMotion& at = {});
+
+  // The motion of a point fixed to vector h at the radius r from its start.
+  PointMotion point_on(const Vector& h, const Radius& r);
+
+  // Moves the start point to the end of h.
+  void advance(const Vector& h);
+
+  // The start point of the current vector.
+  const PointMotion& start_point() const { return p_; }
+
+ private:
+  PointMotion close_radius();
+
+  std::array<Vector, 7> aux_{};  // the auxiliary contour (see contour_walk.cpp)
+  PointMotion p_;
+  bool spatial_;
+};
+
+// Walks the contours in solving order and calls visit(k, v, h, walk) for every
+// vector h (number v) met for the first time, k being the place of its contour
+// in the solving order; the walk's start point is then at the start of h.
+// A contour begins at its start point, (xo, yo, zo) from the end of start_vec
+// as an earlier contour left it (from the origin for 0, a vector not met yet,
+// or a number outside 1..50); the offset is fixed, so the start point moves as
+// that end does. Vector numbers outside 1..50 are absent: they neither
+// contribute nor move the start point.
+template <class Visit>
+void walk_new_vectors(const MODEL& m, ContourWalk& walk, Visit&& visit) {
+  std::array<bool, kVecRecords> seen{};
+  std::array<PointMotion, kVecRecords> ends{};  // end point of each vector met so far
+  for (int k = 0; k < contur_count(m); ++k) {
+    const CONTUR* c = contur_in_order(m, k);
+    if (!c) continue;
+    PointMotion at = valid_vec(c->start_vec) ? ends[c->start_vec] : PointMotion{};
+    at.pos[0] += c->xo;
+    at.pos[1] += c->yo;
+    if (is_spatial(m.space_mode)) at.pos[2] += c->zo;
+    walk.start(at);
+    for (int j = 0; j < vec_count(*c); ++j) {
+      const int v = c->vec[j];
+      const Vector* h = vector_at(m.vectors, v);
+      if (!h) continue;
+      if (!seen[v]) {
+        seen[v] = true;
+        visit(k, v, *h, walk);
+      }
+      walk.advance(*h);
+      ends[v] = walk.start_point();
+    }
+  }
+}
+
+// Magnitude and direction of a vector (x, y) as the closing of a contour gives
+// them: atan2 in −π..π, but ±π/2 with the length |y| when |x| ≤ 1e-6·|y|.
+struct Polar {
+  double length = 0;
+  double a = 0;  // angle in the XY plane (spatial: the elevation)
+  double b = 0;  // spatial: the direction in the base plane XZ
+};
+Polar polar(double x, double y);
+
+// The same for a spatial vector: length, elevation A and base-plane angle B.
+Polar spatial_polar(double x, double y, double z);
+
+}  // namespace arkn

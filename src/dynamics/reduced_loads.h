@@ -1,0 +1,62 @@
+#pragma once
+// Reduced loads and inertia: the inertia and the loads of the whole mechanism
+// reduced, by equal kinetic energy and equal power, to the translation (V) or
+// the rotation (Q) of one vector, the reduction link, position by position.
+#include <array>
+
+#include "dynamics/dinam.h"
+#include "model/ed_izm.h"
+#include "model/limits.h"
+#include "model/model.h"
+
+namespace arkn {
+
+class ReportStream;
+
+inline constexpr double kGravity = 9.81;  // m/s², along −Y
+
+// Sums over the mechanism at one solved position, internal units.
+struct MechanismSums {
+  double energy2 = 0;    // 2T: twice the kinetic energy of all links, kg·m²/s²
+  double p_inertia = 0;  // power of the inertia forces and moments and of the weights, W
+  double p_active = 0;   // power of the active forces and moments, W
+};
+
+// The last position of a graph at which its reduced inertia was defined.
+struct InertiaPoint {
+  bool known = false;   // false until the first such position of the cycle
+  double coord = 0;     // reduction coordinate there, metres or radians
+  double inertia = 0;   // reduced mass or moment of inertia there, internal units
+};
+
+// What the reduction keeps from one position to the next, owned by whoever
+// runs the positions (a window, the report) so that two runs never mix.
+// Positions must come in ascending order from 0.
+struct ReductionState {
+  std::array<InertiaPoint, kMaxSeries> graphs{};      // per reduced-loads graph
+  std::array<InertiaPoint, kMaxSeries> indicators{};  // per indicators graph
+};
+
+// The three sums at the position the vectors hold; pos selects the load values.
+MechanismSums mechanism_sums(const MODEL& model, int pos);
+
+// One position of the reduction: the per-position arrays of the first graphs
+// of the indicators family, and the current values of the reduced-loads
+// graphs (display units).
+void reduce_loads(MODEL& model, int pos, ReductionState& state);
+
+// The per-position arrays of the indicators family alone, from given sums.
+void reduce_into_indicators(Dinam_2& dinam_2, int pos, const MechanismSums& sums,
+                            const std::array<Vector, kVecRecords>& vectors, ReductionState& state);
+
+// The current values of the reduced-loads graphs alone, from given sums.
+void reduce_into_graphs(Pr_n_i& pr_n_i, int pos, const MechanismSums& sums,
+                        const std::array<Vector, kVecRecords>& vectors, const ED_IZM& units,
+                        ReductionState& state);
+
+// One position of the reduced-loads table, with its head at position 0 and its
+// bottom after the last position; prints the graphs' current values.
+void print_reduced(const Pr_n_i& pr_n_i, int pos, int n_pos, const ED_IZM& units,
+                   ReportStream& out);
+
+}  // namespace arkn

@@ -1,0 +1,53 @@
+// A calculation cycle allocates nothing: every working array is fixed, and the
+// undefined-module message is formatted into a buffer of the calculation.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "kinematics/cycle.h"
+#include "kinematics/module_message.h"
+#include "mechanisms.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// Every allocation of this test program is counted.
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace arkn::test {
+namespace {
+
+void ignore(void*, int, std::string_view) {}
+
+TEST(Cycle, AllocatesNothing) {
+  std::vector<std::unique_ptr<MODEL>> models;
+  for (const auto* list : {&all_mechanisms(), &body_mechanisms()})
+    for (const Mechanism& m : *list) models.push_back(m.build());
+  // One with an undefined module, whose message goes to a sink.
+  models.push_back(spatial_strut());
+  models.back()->conturs[0].module = 12;
+  set_module_message_sink(&ignore, nullptr);
+  for (int mode : {0, 1})
+    for (auto& m : models) {
+      m->deriv_mode = static_cast<std::int16_t>(mode);
+      m->cur_pos = 40;
+      const long before = g_allocations.load();
+      run_cycle(*m);
+      EXPECT_EQ(g_allocations.load() - before, 0);
+    }
+  set_module_message_sink(nullptr, nullptr);
+}
+
+}  // namespace
+}  // namespace arkn::test

@@ -1,0 +1,122 @@
+// arkn-batch report and dxf run as programs on the default model and on every
+// example: exit codes, the encodings, and the files written.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../model/temp_dir.h"
+#include "model/cp866.h"
+
+extern char** environ;
+
+namespace arkn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::file_bytes;
+using testing::TempDir;
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs arkn-batch with `args` (no shell), its output kept in files of `dir`.
+Outcome batch(const TempDir& dir, std::vector<std::string> args) {
+  const std::string out = dir.file("stdout"), err = dir.file("stderr");
+  args.insert(args.begin(), ARKN_BINARY_DIR "/arkn-batch");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  Outcome r;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  r.out = file_bytes(out);
+  r.err = file_bytes(err);
+  return r;
+}
+
+// The default model and every example model of the build.
+std::vector<std::string> models(const TempDir& dir) {
+  std::vector<std::string> list = {dir.file("default.dat")};
+  EXPECT_EQ(batch(dir, {"new", list[0]}).code, 0);
+  const fs::path examples = fs::path(ARKN_BINARY_DIR) / "examples";
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(examples, ec))
+    if (e.path().extension() == ".dat") list.push_back(e.path().string());
+  return list;
+}
+
+TEST(ReportCommand, AllSectionsOfEveryModelInBothEncodings) {
+  TempDir dir;
+  for (const std::string& model : models(dir)) {
+    SCOPED_TRACE(model);
+    const Outcome utf8 = batch(dir, {"report", model, "--sections", "all"});
+    ASSERT_EQ(utf8.code, 0) << utf8.err;
+    EXPECT_NE(utf8.out.find("PACЧETHAЯ  ФOPMУЛA  MOДEЛИ"), std::string::npos);
+    const std::string file = dir.file("report.rep");
+    const Outcome cp = batch(dir, {"report", model, "--sections", "all", "--encoding", "cp866", "-o", file});
+    ASSERT_EQ(cp.code, 0) << cp.err;
+    EXPECT_TRUE(cp.out.empty());
+    // The same report, byte for byte: the cycle is deterministic.
+    EXPECT_EQ(cp866_to_utf8(file_bytes(file)), utf8.out);
+  }
+}
+
+TEST(ReportCommand, SectionsOfTheModelByDefaultAndBadOptionsRefused) {
+  TempDir dir;
+  const std::string model = dir.file("m.dat");
+  ASSERT_EQ(batch(dir, {"new", model}).code, 0);
+  // A new model chooses no section.
+  const Outcome none = batch(dir, {"report", model});
+  EXPECT_EQ(none.code, 0);
+  EXPECT_EQ(none.out, "");
+  const Outcome header = batch(dir, {"report", model, "--sections", "model,args"});
+  EXPECT_TRUE(header.out.starts_with("\n  Файл : 14-1p.dat"));
+  EXPECT_NE(header.out.find("\n АРГУМЕНТЫ МОДЕЛИ"), std::string::npos);
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--sections", "model,nope"},
+                                       {"--sections", ""},
+                                       {"--encoding", "koi8"}}) {
+    bad.insert(bad.begin(), {"report", model});
+    const Outcome r = batch(dir, bad);
+    EXPECT_EQ(r.code, 2) << bad[3];
+    EXPECT_FALSE(r.err.empty());
+  }
+  EXPECT_EQ(batch(dir, {"report", dir.file("missing.dat")}).code, 2);
+}
+
+TEST(DxfCommand, WritesBothFilesOfEveryModelIntoTheDirectory) {
+  TempDir dir;
+  for (const std::string& model : models(dir)) {
+    SCOPED_TRACE(model);
+    fs::remove(dir.file("ark_dxf.dxf"));
+    fs::remove(dir.file("ark_gr.dxf"));
+    const Outcome r = batch(dir, {"dxf", model, "--dir", dir.path().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "Записаны файлы: ark_dxf.dxf, ark_gr.dxf\n");
+    EXPECT_TRUE(file_bytes(dir.file("ark_dxf.dxf")).ends_with("ENDSEC\n  0\nEOF\n"));
+    EXPECT_TRUE(file_bytes(dir.file("ark_gr.dxf")).ends_with("ENDSEC\n  0\nEOF\n"));
+  }
+  const Outcome missing = batch(dir, {"dxf", models(dir)[0], "--dir", dir.file("none")});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("cannot write the DXF files"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace arkn
