@@ -6,6 +6,7 @@
 // Without a display it says so in one line and names the batch-tool command
 // that renders the screen to a picture instead.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ void say_no_display(const std::vector<std::string>& argv, const std::string& why
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
+  // Where the window is drawn by Mesa's software rasteriser (no GPU, a
+  // virtual display), its pool of threads costs more to wake for the one
+  // small frame a second the clock needs than drawing it on the calling
+  // thread does. A value the user set stays; GPU drivers ignore it.
+  setenv("LP_NUM_THREADS", "0", 0);
   std::string error;
   std::unique_ptr<arkn::SdlWindow> window = arkn::SdlWindow::open("ARKN", error);
   if (!window) {

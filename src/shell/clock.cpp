@@ -28,10 +28,16 @@ constexpr std::uint8_t kFocusedLabel = 0x5F;
 constexpr std::int16_t kShowTime = 0;
 constexpr std::int16_t kShowDate = 1;
 
+// The local time, converted only when the second changed: the loop asks on
+// every pass.
 std::tm system_time() {
+  static std::time_t last = -1;
+  static std::tm t{};
   const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
+  if (now != last) {
+    last = now;
+    localtime_r(&now, &t);
+  }
   return t;
 }
 

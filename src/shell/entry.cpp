@@ -92,9 +92,10 @@ Start command_line(const std::vector<std::string>& args, const std::string& prog
   } else if (args[0].starts_with("/?")) {
     return Start::Usage;
   } else {
+    // cmd_file keeps 40 characters; the message shows the whole name.
     const std::string name = double_backslashes(cp866(args[0]));
     store_cmd_file(cfg, name);
-    message = {true, load_model(root.model, args[0]) == 1, std::string(cfg.cmd_file.raw())};
+    message = {true, load_model(root.model, args[0]) == 1, name};
   }
   store_prog_dir(cfg, program_dir(program));
   return Start::Run;

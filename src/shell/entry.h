@@ -16,7 +16,7 @@ enum class Start { Run, Usage, TooMany };
 struct StartMessage {
   bool any = false;
   bool found = false;
-  std::string name;  // CP866, as stored in cmd_file
+  std::string name;  // CP866, backslashes doubled as in cmd_file, not cut
 };
 
 // Saves and hides the text cursor, fills cmd_file, reads the model file the
