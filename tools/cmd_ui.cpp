@@ -26,6 +26,28 @@ struct UiOptions {
   std::string shot;
 };
 
+// The headless back end, and once its script is over a hand that lets go of
+// whatever a window still waits for in a loop of its own (the Enter that ends
+// a keyboard move, the release that ends a drag), so that a script which ends
+// there does not leave the program waiting for ever.
+class ScriptPlayer final : public Backend {
+ public:
+  explicit ScriptPlayer(HeadlessBackend& script) : script_(script) {}
+
+  void pump(InputState& in) override {
+    script_.pump(in);
+    if (!script_.finished()) return;
+    for (int b : {kButtonLeft, kButtonRight, kButtonMiddle}) in.mouse.set_button(b, false);
+    if (in.keyboard.buffer.empty()) in.type({13, 0});
+  }
+  void delay(int ms) override { script_.delay(ms); }
+  void idle() override { script_.idle(); }
+  void warp_pointer(int x, int y) override { script_.warp_pointer(x, y); }
+
+ private:
+  HeadlessBackend& script_;
+};
+
 // The script's text: a file, or standard input for "-".
 std::string script_text(const std::string& path) {
   if (path != "-") return read_text_file(path);
@@ -39,7 +61,8 @@ void run_ui(const UiOptions& o) {
     throw CommandError(o.keys + ":" + std::to_string(e.line) + ": " + e.message);
   }
   HeadlessBackend backend(std::move(script), HeadlessOptions{"", false});
-  set_backend(&backend);
+  ScriptPlayer player(backend);
+  set_backend(&player);
   std::string shot_error;
   shell::LoopHooks hooks;
   hooks.script_over = [&backend] { return backend.finished(); };

@@ -181,7 +181,8 @@ TEST_F(Entry, ShutDownRemovesOnlyTheProgramsOwnTemporaryFilesAndRestoresTheCurso
 
 // The batch tool's ui subcommand, as a program.
 int batch(const std::string& args) {
-  const std::string cmd = "'" ARKN_BINARY_DIR "/arkn-batch' " + args + " >out.txt 2>err.txt";
+  const std::string cmd =
+      "timeout 60 '" ARKN_BINARY_DIR "/arkn-batch' " + args + " >out.txt 2>err.txt";
   const int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -201,6 +202,9 @@ TEST_F(Entry, TheBatchToolRunsTheProgramOnAScriptAndSavesPictures) {
     EXPECT_EQ(img.width, 640);
     EXPECT_EQ(img.height, 480);
   }
+  // A script that ends while a window is moved by the keyboard still ends.
+  std::ofstream(at("move.txt")) << "key Alt+C\nkey Alt+1\nkey Ctrl+F5\nkey Right\n";
+  EXPECT_EQ(batch("ui --keys move.txt"), 0);
   // The usage screen ends by itself; a bad script line is refused.
   std::ofstream(at("none.txt")) << "";
   EXPECT_EQ(batch("ui /? --keys none.txt --shot usage.png"), 0);
