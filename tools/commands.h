@@ -27,6 +27,9 @@ void add_load_command(CLI::App& app);
 void add_table_command(CLI::App& app);
 void add_report_command(CLI::App& app);
 void add_dxf_command(CLI::App& app);
+#ifdef ARKN_BATCH_UI
+void add_ui_command(CLI::App& app);
+#endif
 
 // Applies the diagrams of an engine-diagram file to the model, as "Принять" of
 // the engine editor does (cmd_report.cpp); throws when the file cannot be read.

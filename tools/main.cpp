@@ -16,6 +16,9 @@ constexpr AddCommand kCommands[] = {
     arkn::batch::add_table_command,
     arkn::batch::add_report_command,
     arkn::batch::add_dxf_command,
+#ifdef ARKN_BATCH_UI
+    arkn::batch::add_ui_command,
+#endif
 };
 
 }  // namespace

@@ -1,0 +1,90 @@
+// The kinds of window, their numbers and handlers.
+#include "shell/window_kinds.h"
+
+#include "shell/shell_windows.h"
+#include "shell/window_numbers.h"
+
+namespace arkn::shell {
+
+namespace {
+
+struct Kind {
+  Win kind;
+  std::int16_t number;
+  Handler handler;   // nullptr: not part of the program yet
+  bool restorable;   // re-opened at start from the stored window list
+};
+
+// One entry per kind, in the order of Win. The windows of the editors and
+// results are added here as they are built.
+constexpr Kind kKinds[] = {
+    {Win::MenuBar, kWinMenuBar, menu_bar, true},
+    {Win::FileMenu, kWinFileMenu, file_menu, false},
+    {Win::EditorMenu, kWinEditorMenu, editor_menu, false},
+    {Win::RunMenu, kWinRunMenu, run_menu, false},
+    {Win::LawMenu, kWinLawMenu, law_menu, false},
+    {Win::WindowsMenu, kWinWindowsMenu, windows_menu, false},
+    {Win::ConfigMenu, kWinConfigMenu, config_menu, false},
+    {Win::HelpMenu, kWinHelpMenu, help_menu, false},
+    {Win::Law14Menu, kWinLaw14Menu, law14_menu, false},
+    {Win::EngineMenu, kWinEngineMenu, engine_menu, false},
+    {Win::ExitMenu, kWinExitMenu, exit_menu, false},
+    {Win::Args, kWinArgs, nullptr, true},
+    {Win::WorkTime, kWinWorkTime, nullptr, true},
+    {Win::KinModel, kWinKinModel, nullptr, true},
+    {Win::Masses, kWinMasses, nullptr, true},
+    {Win::Forces, kWinForces, nullptr, true},
+    {Win::Moments, kWinMoments, nullptr, true},
+    {Win::Units, kWinUnits, nullptr, true},
+    {Win::Precision, kWinPrecision, nullptr, true},
+    {Win::Report, kWinReport, nullptr, true},
+    {Win::Plans, kWinPlans, nullptr, true},
+    {Win::Graphs, kWinGraphs, nullptr, true},
+    {Win::Sums, kWinSums, nullptr, true},
+    {Win::Angles, kWinAngles, nullptr, true},
+    {Win::Reduced, kWinReduced, nullptr, true},
+    {Win::Indicators, kWinIndicators, nullptr, true},
+    {Win::Clock, kWinClock, clock_window, true},
+    {Win::Engine, kWinEngine, nullptr, true},
+    {Win::Law14, kWinLaw14, nullptr, true},
+    {Win::Placement, kWinPlacement, nullptr, true},
+    {Win::CalcParams, kWinCalcParams, calc_params_dialog, false},
+    {Win::StepCalc, kWinStepCalc, step_window, false},
+    {Win::Calc, kWinCalc, calc_window, false},
+    {Win::About, kWinAbout, about_window, false},
+    {Win::GeneralHelp, kWinGeneralHelp, general_help_window, false},
+    {Win::ArrayRules, kWinArrayRules, array_rules_window, false},
+    {Win::Notation, kWinNotation, notation_window, false},
+    {Win::WindowKeys, kWinWindowKeys, window_keys_window, false},
+    {Win::OpenFile, kWinOpenFile, open_file_dialog, false},
+    {Win::SaveFile, kWinSaveFile, save_file_dialog, false},
+    {Win::Import, kWinImport, nullptr, false},
+    {Win::DxfMenu, kWinDxfMenu, nullptr, false},
+    {Win::LawOpen, kWinLawOpen, nullptr, false},
+    {Win::LawSave, kWinLawSave, nullptr, false},
+    {Win::EngineOpen, kWinEngineOpen, nullptr, false},
+    {Win::EngineSave, kWinEngineSave, nullptr, false},
+};
+
+constexpr bool in_order() {
+  for (std::size_t i = 0; i < std::size(kKinds); ++i)
+    if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
+  return true;
+}
+static_assert(in_order(), "kKinds lists the kinds in the order of Win");
+
+const Kind& info(Win kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+
+}  // namespace
+
+Handler handler_of(Win kind) { return info(kind).handler; }
+
+std::int16_t number_of(Win kind) { return info(kind).number; }
+
+Handler restorable_handler(std::int16_t number) {
+  for (const Kind& k : kKinds)
+    if (k.restorable && k.number == number) return k.handler;
+  return nullptr;
+}
+
+}  // namespace arkn::shell

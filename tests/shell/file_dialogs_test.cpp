@@ -1,0 +1,112 @@
+// The File menu's dialogs on real files in the test's directory.
+#include <fstream>
+
+#include "model/cp866.h"
+#include "model/model_file.h"
+#include "shell_fixture.h"
+
+namespace arkn::shell {
+namespace {
+
+// Keys that empty a text field from the cursor on.
+std::string clear_field() {
+  std::string s = "key Home\n";
+  for (int i = 0; i < 41; ++i) s += "key Del\n";
+  return s;
+}
+
+class FileDialogs : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    start();
+  }
+  // A model file in the test directory whose author tells it apart.
+  void write_model(const std::string& name, const std::string& author) {
+    MODEL m;
+    m.author.set(cp866(author));
+    ASSERT_EQ(save_model(m, at(name).string(), ""), 1);
+  }
+  static std::uintmax_t size_of(const std::filesystem::path& p) {
+    return std::filesystem::exists(p) ? std::filesystem::file_size(p) : 0;
+  }
+};
+
+TEST_F(FileDialogs, SaveWritesTheModelUnderTheTypedName) {
+  play("key Alt+A\nkey Alt+3");
+  ASSERT_EQ(stack(), (std::vector<int>{101, 0, 23}));
+  EXPECT_NE(cells(3, 3, 55).find(" Записать файл "), std::string::npos);
+  EXPECT_EQ(cells(4, 3, 21), " Имя файла: 14-1p.dat");
+  play(clear_field() + "text saved.dat\nkey Enter");
+  EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
+  EXPECT_EQ(size_of(at("saved.dat")), 49086u);
+  const int last = root().control.rows - 1;
+  EXPECT_EQ(cells(last, 2, 16), "Записан файл:   ");
+  EXPECT_EQ(cells(last, 19, 9), "saved.dat");
+}
+
+TEST_F(FileDialogs, OpenReadsAFileAndEveryWindowShowsIt) {
+  write_model("other.dat", "Иванов");
+  play("key Alt+A\nkey Alt+2");
+  ASSERT_EQ(stack(), (std::vector<int>{100, 0, 23}));
+  EXPECT_NE(row(3).find(" Открыть файл "), std::string::npos);
+  play(clear_field() + "text other.dat\nkey Enter");
+  EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
+  EXPECT_EQ(root().model.author.str(), cp866("Иванов"));
+  const int last = root().control.rows - 1;
+  EXPECT_EQ(cells(last, 2, 15), "Считан файл:   ");
+  EXPECT_EQ(cells(last, 19, 9), "other.dat");
+  EXPECT_EQ(cells(0, 0, 6), " Файл ") << "the bar is open again";
+}
+
+TEST_F(FileDialogs, OpenOfAMissingFileSaysSoAndStays) {
+  const std::string author = root().model.author.str();
+  play("key Alt+A\nkey Alt+2" "\n" + clear_field() + "text nothing.dat\nkey Enter");
+  EXPECT_EQ(stack(), (std::vector<int>{100, 0, 23}));
+  const int last = root().control.rows - 1;
+  EXPECT_EQ(cells(last, 2, 22), "Не найден файл:       ");
+  EXPECT_EQ(cells(last, 24, 11), "nothing.dat");
+  EXPECT_EQ(root().model.author.str(), author) << "the model is unchanged";
+  play("key Esc");
+  EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
+}
+
+TEST_F(FileDialogs, NewEditsTheThreeTextsAndEscapeKeepsWhatWasTyped) {
+  const int n_pos_before = root().model.n_pos;
+  play("key Alt+A\nkey Alt+1");
+  ASSERT_EQ(stack(), (std::vector<int>{100, 0, 23}));
+  EXPECT_NE(row(3).find(" Новый файл "), std::string::npos);
+  EXPECT_EQ(cells(5, 3, 12), " Автор    : ");
+  EXPECT_EQ(cells(6, 3, 12), " Тема     : ");
+  play("key Down\nkey Home\ntext Петров \nkey Down\nkey Down\nkey Home\ntext new\nkey Esc");
+  EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
+  EXPECT_EQ(root().model.author.str().substr(0, 7), cp866("Петров "));
+  EXPECT_EQ(std::string(root().model.file_name.trimmed()).substr(0, 3), "new")
+      << "Down wraps from the theme to the name";
+  EXPECT_EQ(root().model.n_pos, n_pos_before) << "the model itself stays";
+}
+
+TEST_F(FileDialogs, SaveAndLeaveWritesTheFileAndEnds) {
+  play("key Alt+A\nkey Alt+6\nkey Alt+P");
+  ASSERT_EQ(stack(), (std::vector<int>{101, 0, 23}));
+  EXPECT_EQ(root().model.file_mode, 2);
+  EXPECT_FALSE(play(clear_field() + "text last.dat\nkey Enter"));
+  EXPECT_EQ(size_of(at("last.dat")), 49086u);
+}
+
+TEST_F(FileDialogs, EscapeInSaveAndLeaveCancelsTheLeaving) {
+  play("key Alt+A\nkey Alt+6\nkey Alt+P\nkey Esc");
+  EXPECT_TRUE(running());
+  EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
+  EXPECT_EQ(root().model.file_mode, 0);
+}
+
+TEST_F(FileDialogs, SaveAndLeaveRaisesASaveDialogAlreadyOpen) {
+  // The dialog stays open below while the bar opens the exit menu.
+  play("key Alt+A\nkey Alt+3\nclick 8 8\nkey Alt+6\nkey Alt+P");
+  EXPECT_EQ(stack().front(), 101);
+  EXPECT_EQ(root().model.file_mode, 0) << "it saves without leaving";
+}
+
+}  // namespace
+}  // namespace arkn::shell
