@@ -60,12 +60,15 @@ Solved run_module(MODEL& m, const ContourPlan& p, int variant) {
   Vectors vs(m.vectors);
   switch (p.step) {
     case Step::none: return Solved::nothing;
-    case Step::close_vector: close_vector(list, p.vec[0], vs); break;
-    case Step::two_lengths: two_lengths(list, p.vec[0], p.vec[1], vs); break;
+    case Step::close_vector: close_vector_given(planar_sum(p.others()), *p.own[0]); break;
+    case Step::two_lengths: two_lengths_given(planar_sum(p.others()), *p.own[0], *p.own[1]); break;
     case Step::length_angle:
-      length_angle(list, p.par[0], p.vec[0], p.par[1], p.vec[1], variant, vs, c.close);
+      length_angle_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[1], variant, c.close);
       break;
-    case Step::two_angles: two_angles(list, p.vec[0], p.vec[1], variant, vs, c.close); break;
+    case Step::two_angles:
+      two_angles_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[0], p.own_vec[1],
+                       variant, c.close);
+      break;
     case Step::spatial_close: spatial_close_vector(list, p.vec[0], vs); break;
     case Step::three_lengths: three_lengths(list, p.vec[0], p.vec[1], p.vec[2], vs); break;
     case Step::undefined: return Solved::undefined;

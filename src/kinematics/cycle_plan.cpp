@@ -56,6 +56,31 @@ Step module_step(const CONTUR& c, const ContourPlan& p, bool spatial) {
   }
 }
 
+// A planar module's own vectors (the ones its sum leaves out) and the other
+// listed vectors, resolved once. The own vectors are user vectors (module_step
+// checked), so they are inside the model's table.
+void plan_module_vectors(MODEL& m, ContourPlan& p) {
+  int own[2];
+  switch (p.step) {
+    case Step::close_vector: own[0] = own[1] = p.vec[0]; break;
+    case Step::two_lengths:
+    case Step::two_angles: own[0] = p.vec[0], own[1] = p.vec[1]; break;
+    case Step::length_angle:
+      // S has its length sought, T its angle; code1 = 0 says S is the first.
+      own[0] = (p.par[0] == kParL) ? p.vec[0] : p.vec[1];
+      own[1] = (p.par[0] == kParL) ? p.vec[1] : p.vec[0];
+      break;
+    default: return;
+  }
+  for (int k = 0; k < 2; ++k) {
+    p.own_vec[k] = own[k];
+    p.own[k] = &m.vectors[own[k]];
+  }
+  p.n_other = 0;
+  for (std::int16_t v : p.span())
+    if (v != own[0] && v != own[1]) p.other[p.n_other++] = &m.vectors[v];
+}
+
 // The contour functions that have a record, in the order the differences use them.
 ContourFunctions numeric_functions(const CONTUR& c, int space_mode) {
   const ContourFunctions all = contour_functions(c, space_mode);
@@ -73,6 +98,7 @@ void plan_contour(MODEL& m, int index, ContourPlan& p) {
   clean_list(c, p);
   module_args(c, p);
   p.step = module_step(c, p, m.space_mode == 1);
+  plan_module_vectors(m, p);
   // The chains do not depend on the variant; 0 stands for any.
   const PrepassInput in{m.conturs[index], p.span(), m.space_mode, 0,
                         std::span<const Arg>(m.args.data(), static_cast<std::size_t>(arg_count(m)))};

@@ -33,11 +33,18 @@ struct ContourPlan {
   Step step = Step::none;
   std::array<int, 3> vec{};                      // the module's functions: vector numbers,
   std::array<int, 3> par{};                      // parameter codes; an empty first slot dropped
+  std::array<Vector*, 2> own{};                  // a planar module's own vectors: U; U1, U2; S, T; F, G
+  std::array<int, 2> own_vec{};                  // their numbers
+  std::array<const Vector*, kMaxContVec> other;  // the listed vectors but its own, in list order
+  int n_other = 0;
   LinkPlan links;                                // the link chains of its vectors
   ContourFunctions numeric;                      // the functions the backward differences follow
   DerivPlan derivs;                              // the functions of the exact derivatives
 
   VecList span() const { return {list.data(), static_cast<std::size_t>(n_list)}; }
+  std::span<const Vector* const> others() const {
+    return {other.data(), static_cast<std::size_t>(n_other)};
+  }
 };
 
 // The contours in solving order. A plan holds pointers into the vector table

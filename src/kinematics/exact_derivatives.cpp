@@ -224,42 +224,50 @@ void solve_planar(const Vec3 m[3], double det, const Vec3& r, double d[3]) {
 // The planar scheme in one pass over a short list: a vector that carries no
 // function adds its terms to both right sides at once; one that does is kept
 // until the functions' velocities are known, for its Coriolis and centripetal
-// terms.
+// terms. Which entries carry a function is known from the plan, so the plain
+// ones take a path without the tests.
 int planar_short(const DerivPlan& p) {
-  const Slot& f0 = p.fn[0];
-  const Slot& f1 = p.fn[1];
-  double ec[kSlice], es[kSlice];  // cos A, sin A of each entry
-  int carrier[kSlice];            // entries that carry a function
+  struct Carrier {
+    const DerivPlan::Entry* e;
+    double c, s;
+  };
+  Carrier carrier[kSlice];
   int n_carrier = 0;
   Vec3 rv{}, ra{};
   for (int i = 0; i < p.n_entry; ++i) {
     const DerivPlan::Entry& e = p.entry[i];
-    const Vector* x = e.x;
-    cos_sin(*x, ec[i], es[i]);
-    const double c = ec[i], s = es[i];
-    const double len = x->par[kParL], vl = x->vel[kParL], q = x->vel[kParA];
-    // Velocity: V·e + L·Q·n with the known rates.
+    const Vector& x = *e.x;
+    double c, s;
+    cos_sin(x, c, s);
+    const double len = x.par[kParL], vl = x.vel[kParL], q = x.vel[kParA];
+    if (!(e.l || e.a)) {
+      // Velocity V·e + L·Q·n and acceleration (W − L·Q²)·e + (2·V·Q + L·E)·n,
+      // all rates known.
+      const double vn = len * q;
+      rv[0] += vl * c - vn * s;
+      rv[1] += vl * s + vn * c;
+      const double ae = x.acc[kParL] - len * q * q;
+      const double an = 2 * vl * q + len * x.acc[kParA];
+      ra[0] += ae * c - an * s;
+      ra[1] += ae * s + an * c;
+      continue;
+    }
+    // The velocity with the function's own rate left out.
     const double ve = e.l ? 0 : vl;
     const double vn = e.a ? 0 : len * q;
     rv[0] += ve * c - vn * s;
     rv[1] += ve * s + vn * c;
-    if (e.l || e.a) {
-      carrier[n_carrier++] = i;
-      continue;
-    }
-    // Acceleration: (W − L·Q²)·e + (2·V·Q + L·E)·n, all known.
-    const double ae = x->acc[kParL] - len * q * q;
-    const double an = 2 * vl * q + len * x->acc[kParA];
-    ra[0] += ae * c - an * s;
-    ra[1] += ae * s + an * c;
+    carrier[n_carrier++] = {&e, c, s};
   }
-  // A function's direction is that of its vector's entry (the very pair
-  // cos_sin gives), or looked up when the vector is not listed.
+  // A function's direction is that of its vector's carrier entry (the very
+  // pair cos_sin gives), or looked up when the vector is not listed.
+  const Slot& f0 = p.fn[0];
+  const Slot& f1 = p.fn[1];
   double fc[2], fs[2];
   for (int k = 0; k < 2; ++k) {
     if (p.at[k] >= 0) {
-      fc[k] = ec[p.at[k]];
-      fs[k] = es[p.at[k]];
+      fc[k] = carrier[p.at[k]].c;
+      fs[k] = carrier[p.at[k]].s;
     } else {
       cos_sin(*p.fn[k].rec, fc[k], fs[k]);
     }
@@ -272,14 +280,13 @@ int planar_short(const DerivPlan& p) {
   f0.rec->vel[f0.par] = d[0];
   f1.rec->vel[f1.par] = d[1];
   for (int k = 0; k < n_carrier; ++k) {
-    const int i = carrier[k];
-    const DerivPlan::Entry& e = p.entry[i];
-    const Vector* x = e.x;
-    const double len = x->par[kParL], vl = x->vel[kParL], q = x->vel[kParA];
-    const double ae = (e.l ? 0 : x->acc[kParL]) - len * q * q;
-    const double an = 2 * vl * q + (e.a ? 0 : len * x->acc[kParA]);
-    ra[0] += ae * ec[i] - an * es[i];
-    ra[1] += ae * es[i] + an * ec[i];
+    const Carrier& ck = carrier[k];
+    const Vector& x = *ck.e->x;
+    const double len = x.par[kParL], vl = x.vel[kParL], q = x.vel[kParA];
+    const double ae = (ck.e->l ? 0 : x.acc[kParL]) - len * q * q;
+    const double an = 2 * vl * q + (ck.e->a ? 0 : len * x.acc[kParA]);
+    ra[0] += ae * ck.c - an * ck.s;
+    ra[1] += ae * ck.s + an * ck.c;
   }
   solve_planar(m, det, ra, d);
   f0.rec->acc[f0.par] = d[0];
@@ -288,18 +295,22 @@ int planar_short(const DerivPlan& p) {
 }
 
 // The listed vectors of a short planar contour, each marked with which of its
-// rates are functions.
+// rates are functions, and the carrier entry of each function's vector.
 void plan_entries(VecList list, Vectors vectors, DerivPlan& p) {
   const Slot& f0 = p.fn[0];
   const Slot& f1 = p.fn[1];
+  int n_carrier = 0;
   for (std::int16_t v : list) {
     const Vector* x = vec_in(vectors, v);
     if (!x) continue;
     const bool l = (v == f0.vec && f0.par == kParL) || (v == f1.vec && f1.par == kParL);
     const bool a = (v == f0.vec && f0.par == kParA) || (v == f1.vec && f1.par == kParA);
-    for (int k = 0; k < 2; ++k)
-      if (p.at[k] < 0 && v == p.fn[k].vec) p.at[k] = p.n_entry;
     p.entry[p.n_entry++] = {x, l, a};
+    if (!(l || a)) continue;
+    // F_k's vector carries it here when F_k is its length or angle.
+    for (int k = 0; k < 2; ++k)
+      if (p.at[k] < 0 && v == p.fn[k].vec && p.fn[k].par != kParB) p.at[k] = n_carrier;
+    ++n_carrier;
   }
 }
 

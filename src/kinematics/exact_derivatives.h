@@ -52,7 +52,8 @@ struct DerivPlan {
   bool short_planar = false;           // the planar scheme over `entry` in one pass
   std::array<Entry, kDerivSlice> entry;  // the listed vectors, for short_planar
   int n_entry = 0;
-  std::array<int, 2> at{-1, -1};        // the entry of F1's, F2's vector; −1 when not listed
+  std::array<int, 2> at{-1, -1};        // F1's, F2's vector among the entries that carry
+                                        // a function; −1 when not listed
 };
 
 // Chooses the functions by the rules of exact_derivatives and, for a planar

@@ -81,6 +81,18 @@ inline Planar planar_sum(VecList list, int skip1, int skip2, Vectors vectors) {
   return s;
 }
 
+// Σ L·(cos A, sin A) over records resolved beforehand, in their order.
+inline Planar planar_sum(std::span<const Vector* const> records) {
+  Planar s;
+  for (const Vector* r : records) {
+    double c, sn;
+    cos_sin(*r, c, sn);
+    s.x += r->par[kParL] * c;
+    s.y += r->par[kParL] * sn;
+  }
+  return s;
+}
+
 // The sum seen from the frame of vector f, whose x axis has f's angle a:
 // (x cos a + y sin a, −x sin a + y cos a) = Σ L·(cos(A − a), sin(A − a)).
 inline Planar in_frame(Planar s, const Vector& f) {
