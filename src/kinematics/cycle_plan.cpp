@@ -38,21 +38,21 @@ void module_args(const CONTUR& c, ContourPlan& p) {
 
 // The operation for the contour's module; `none` when its first n functions
 // are not all user vectors.
-Step module_step(const CONTUR& c, const ContourPlan& p, bool spatial) {
-  auto need = [&](int n, Step s) {
+ModuleStep module_step(const CONTUR& c, const ContourPlan& p, bool spatial) {
+  auto need = [&](int n, ModuleStep s) {
     for (int i = 0; i < n; ++i)
-      if (!valid_vec(p.vec[i])) return Step::none;
+      if (!valid_vec(p.vec[i])) return ModuleStep::none;
     return s;
   };
   switch (c.module) {
-    case kModNone: return Step::none;
-    case kModCloseVector: return need(1, Step::close_vector);
-    case kModTwoLengths: return need(2, Step::two_lengths);
-    case kModLengthAngle: return need(2, Step::length_angle);
-    case kModTwoAngles: return need(2, Step::two_angles);
-    case kModSpatialClose: return spatial ? need(1, Step::spatial_close) : Step::undefined;
-    case kModThreeLengths: return spatial ? need(3, Step::three_lengths) : Step::undefined;
-    default: return Step::undefined;
+    case kModNone: return ModuleStep::none;
+    case kModCloseVector: return need(1, ModuleStep::close_vector);
+    case kModTwoLengths: return need(2, ModuleStep::two_lengths);
+    case kModLengthAngle: return need(2, ModuleStep::length_angle);
+    case kModTwoAngles: return need(2, ModuleStep::two_angles);
+    case kModSpatialClose: return spatial ? need(1, ModuleStep::spatial_close) : ModuleStep::undefined;
+    case kModThreeLengths: return spatial ? need(3, ModuleStep::three_lengths) : ModuleStep::undefined;
+    default: return ModuleStep::undefined;
   }
 }
 
@@ -62,10 +62,10 @@ Step module_step(const CONTUR& c, const ContourPlan& p, bool spatial) {
 void plan_module_vectors(MODEL& m, ContourPlan& p) {
   int own[2];
   switch (p.step) {
-    case Step::close_vector: own[0] = own[1] = p.vec[0]; break;
-    case Step::two_lengths:
-    case Step::two_angles: own[0] = p.vec[0], own[1] = p.vec[1]; break;
-    case Step::length_angle:
+    case ModuleStep::close_vector: own[0] = own[1] = p.vec[0]; break;
+    case ModuleStep::two_lengths:
+    case ModuleStep::two_angles: own[0] = p.vec[0], own[1] = p.vec[1]; break;
+    case ModuleStep::length_angle:
       // S has its length sought, T its angle; code1 = 0 says S is the first.
       own[0] = (p.par[0] == kParL) ? p.vec[0] : p.vec[1];
       own[1] = (p.par[0] == kParL) ? p.vec[1] : p.vec[0];
