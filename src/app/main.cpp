@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/sdl_window.h"
 #include "shell/entry.h"
+#include "shell/stop_signals.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   // small frame a second the clock needs than drawing it on the calling
   // thread does. A value the user set stays; GPU drivers ignore it.
   setenv("LP_NUM_THREADS", "0", 0);
+  // From here on a stop signal ends the program through its own shut-down.
+  arkn::shell::catch_stop_signals();
   std::string error;
   std::unique_ptr<arkn::SdlWindow> window = arkn::SdlWindow::open("ARKN", error);
   if (!window) {
