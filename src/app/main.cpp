@@ -28,10 +28,12 @@ std::string batch_tool(const std::string& program) {
 void say_no_display(const std::vector<std::string>& argv, const std::string& why) {
   std::string model;
   if (argv.size() == 2) model = " " + argv[1];
+  const std::string prefix = "no display: ";
+  const std::string reason = why.starts_with(prefix) ? why.substr(prefix.size()) : why;
   std::fprintf(stderr,
                "arkn: no display found (%s); render the screen to a picture instead: "
                "%s ui%s --keys KEYS.txt --shot screen.png\n",
-               why.c_str(), batch_tool(argv[0]).c_str(), model.c_str());
+               reason.c_str(), batch_tool(argv[0]).c_str(), model.c_str());
 }
 
 }  // namespace
