@@ -1,4 +1,5 @@
 // arkn-batch report IN.dat: writes the text report of a model.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -8,6 +9,8 @@
 
 #include "batch_io.h"
 #include "commands.h"
+#include "dynamics/dvs_file.h"
+#include "dynamics/gas_force.h"
 #include "kinematics/module_message.h"
 #include "model/cp866.h"
 #include "report/report_body.h"
@@ -43,10 +46,7 @@ void write_text_file(const std::string& path, std::string_view text) {
 // The report of the model with the chosen sections, in code page 866.
 std::string report_text(const ReportArgs& args) {
   MODEL model = read_model_file(args.in);
-  if (!args.dvs.empty()) {
-    // TODO(report): apply the engine diagrams of args.dvs once the operation is on main.
-    throw CommandError("--dvs: engine diagrams cannot be applied yet");
-  }
+  if (!args.dvs.empty()) apply_dvs_file(model, args.dvs);
   std::string error;
   if (args.sections && !select_sections(model.prn_op, *args.sections, error))
     throw CommandError("--sections: " + error);
@@ -69,6 +69,13 @@ void run_report(const ReportArgs& args) {
 }
 
 }  // namespace
+
+void apply_dvs_file(MODEL& model, const std::string& path) {
+  std::int16_t n_dvs = 0;
+  std::array<DVS, kMaxDvs> diagrams{};
+  if (!load_dvs(path, n_dvs, diagrams)) throw CommandError(path + ": cannot open");
+  apply_engine_diagrams(model, diagrams, n_dvs);
+}
 
 void print_module_message_once(void* user, int contur, std::string_view text) {
   auto* once = static_cast<ModuleMessagesOnce*>(user);

@@ -21,6 +21,7 @@ struct TableArgs {
   std::string in;
   std::string deriv;          // "", "exact" or "numeric"
   std::string units = "internal";
+  std::string dvs;            // engine-diagram file to apply first
 };
 
 // The undefined-module message of each contour once per cycle, on stderr.
@@ -78,6 +79,7 @@ void report_open(const MODEL& m, int pos, bool display) {
 
 void run_table(const TableArgs& args) {
   MODEL model = read_model_file(args.in);
+  if (!args.dvs.empty()) apply_dvs_file(model, args.dvs);
   if (args.deriv == "exact") model.deriv_mode = 1;
   if (args.deriv == "numeric") model.deriv_mode = 0;
   const bool display = (args.units == "display");
@@ -107,6 +109,7 @@ void add_table_command(CLI::App& app) {
   cmd->add_option("--units", args->units, "internal (metre, radian, second) or the model's display units")
       ->check(CLI::IsMember({"internal", "display"}))
       ->default_str("internal");
+  cmd->add_option("--dvs", args->dvs, "engine-diagram file whose diagrams are applied first");
   cmd->callback([args] { run_table(*args); });
 }
 

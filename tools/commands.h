@@ -4,9 +4,12 @@
 // by throwing CommandError before it writes anything.
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <CLI/CLI.hpp>
+
+#include "model/model.h"
 
 namespace arkn::batch {
 
@@ -27,6 +30,10 @@ void add_dxf_command(CLI::App& app);
 #ifdef ARKN_BATCH_UI
 void add_ui_command(CLI::App& app);
 #endif
+
+// Applies the diagrams of an engine-diagram file to the model, as "Принять" of
+// the engine editor does (cmd_report.cpp); throws when the file cannot be read.
+void apply_dvs_file(MODEL& model, const std::string& path);
 
 // The undefined-module message of each contour once per run, on stderr; a
 // ModuleMessageSink with a ModuleMessagesOnce as its user (cmd_report.cpp).

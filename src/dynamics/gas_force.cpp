@@ -11,7 +11,6 @@
 namespace arkn {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kDeadCentre = 1e-5;  // of the stroke: how close a scan must come to a dead centre
 constexpr double kMinColumn = 1e-5;   // metres of gas column for the pressure at ignition
 constexpr double kMinColumnStep = 1e-6;  // metres of gas column for the adiabats
@@ -81,14 +80,14 @@ double adiabat(double p, double h_from, double h, double k, double keep, double 
 // Phase boundaries a1..a7 of the cycle angle (two-stroke from bottom dead
 // centre, four-stroke from top dead centre).
 std::array<double, 7> phases(const DVS& d, bool four) {
-  const double s = four ? kPi : 0;  // the four-stroke cycle runs one stroke pair later
+  const double s = four ? std::numbers::pi : 0;  // the four-stroke cycle runs one stroke pair later
   return {-d.in_open,
           s + d.in_close,
-          s + kPi - d.ign_adv,
-          s + kPi,
-          s + kPi - d.ign_adv + d.inj_phase,
-          s + 2 * kPi - d.ex_open,
-          2 * s + 2 * kPi + d.ex_close};
+          s + std::numbers::pi - d.ign_adv,
+          s + std::numbers::pi,
+          s + std::numbers::pi - d.ign_adv + d.inj_phase,
+          s + 2 * std::numbers::pi - d.ex_open,
+          2 * s + 2 * std::numbers::pi + d.ex_close};
 }
 
 // Pressure at cycle angle th with gas column h; p_prev is the previous position's.
@@ -140,7 +139,7 @@ int gas_force(MODEL& m, const DVS& d, CylinderState* out) {
   find_dead_centres(cyl, n, st, a0);
 
   // 4. Piston area, clearance from the compression ratio ε: c = stroke/(ε − 1).
-  const double area = kPi * d.bore * d.bore / 4;
+  const double area = std::numbers::pi * d.bore * d.bore / 4;
   const double e1 = d.compr > 2 ? d.compr - 1 : 1;
   st.clearance = (st.l_max - st.l_min) / e1;
   const double h_bdc = column(st, st.l_min);
@@ -152,7 +151,7 @@ int gas_force(MODEL& m, const DVS& d, CylinderState* out) {
   crank->par[kParA] = a0;
 
   // 6, 7. The cycle angle of every position and the pressure of its phase.
-  const double cycle = 2 * kPi * (cyl.four_stroke ? 2 : 1);
+  const double cycle = 2 * std::numbers::pi * (cyl.four_stroke ? 2 : 1);
   const double ref = reference_angle(st, cyl.four_stroke, a0, cycle);
   const auto a = phases(d, cyl.four_stroke);
   double p = d.p_work;

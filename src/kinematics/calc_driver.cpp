@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kinematics/closing_modules.h"
+#include "kinematics/cycle_plan.h"
 #include "kinematics/exact_derivatives.h"
 #include "kinematics/link_prepass.h"
 #include "kinematics/module_message.h"
@@ -15,17 +16,6 @@ namespace {
 constexpr double kMinStep = 1e-8;       // |dt| below which nothing is differentiated
 constexpr double kMinStartStep = 1e-7;  // |dt| needed for an argument's velocity at position 0
 constexpr double kSameValue = 1e-9;     // relative change taken as no change
-
-// Module codes the driver can solve.
-enum Module : int {
-  kModNone = 0,
-  kModCloseVector = 1,
-  kModTwoLengths = 2,
-  kModLengthAngle = 3,
-  kModTwoAngles = 4,
-  kModSpatialClose = 11,   // L, A, B of one vector
-  kModThreeLengths = 21,   // L of three vectors
-};
 
 // How a module call ended.
 enum class Solved { yes, nothing, undefined };
@@ -63,105 +53,49 @@ void set_arguments(MODEL& m, int pos, double dt) {
   }
 }
 
-// The contour's vector list without the numbers that are not user vectors.
-struct CleanList {
-  std::array<std::int16_t, kMaxContVec> v{};
-  int n = 0;
-  VecList span() const { return {v.data(), static_cast<std::size_t>(n)}; }
-};
-
-CleanList clean_list(const CONTUR& c) {
-  CleanList l;
-  for (int i = 0; i < vec_count(c); ++i)
-    if (valid_vec(c.vec[i])) l.v[l.n++] = c.vec[i];
-  return l;
-}
-
-// The module's functions: the unknown slots with the empty first slot dropped
-// and an empty second slot filled from the third.
-struct ModuleArgs {
-  int vec[3];
-  int par[3];
-};
-
-ModuleArgs module_args(const CONTUR& c) {
-  ModuleArgs a{{c.unk_vec[0], c.unk_vec[1], c.unk_vec[2]}, {c.unk_par[0], c.unk_par[1], c.unk_par[2]}};
-  auto move = [&](int to, int from) {
-    a.vec[to] = a.vec[from];
-    a.par[to] = a.par[from];
-  };
-  if (a.par[0] == kNoPar) move(0, 1), move(1, 2), a.par[2] = kNoPar;
-  if (a.par[1] == kNoPar) move(1, 2), a.par[2] = kNoPar;
-  return a;
-}
-
 // Runs the contour's module on the model's vectors.
-Solved run_module(MODEL& m, CONTUR& c, VecList list, int variant) {
-  const ModuleArgs a = module_args(c);
+Solved run_module(MODEL& m, const ContourPlan& p, int variant) {
+  CONTUR& c = m.conturs[p.index];
+  const VecList list = p.span();
   Vectors vs(m.vectors);
-  auto ok = [&](int n) {
-    for (int i = 0; i < n; ++i)
-      if (!valid_vec(a.vec[i])) return false;
-    return true;
-  };
-  switch (c.module) {
-    case kModNone: return Solved::nothing;
-    case kModCloseVector:
-      if (!ok(1)) return Solved::nothing;
-      close_vector(list, a.vec[0], vs);
-      return Solved::yes;
-    case kModTwoLengths:
-      if (!ok(2)) return Solved::nothing;
-      two_lengths(list, a.vec[0], a.vec[1], vs);
-      return Solved::yes;
-    case kModLengthAngle:
-      if (!ok(2)) return Solved::nothing;
-      length_angle(list, a.par[0], a.vec[0], a.par[1], a.vec[1], variant, vs, c.close);
-      return Solved::yes;
-    case kModTwoAngles:
-      if (!ok(2)) return Solved::nothing;
-      two_angles(list, a.vec[0], a.vec[1], variant, vs, c.close);
-      return Solved::yes;
-    case kModSpatialClose:
-      if (m.space_mode != 1) return Solved::undefined;
-      if (!ok(1)) return Solved::nothing;
-      spatial_close_vector(list, a.vec[0], vs);
-      return Solved::yes;
-    case kModThreeLengths:
-      if (m.space_mode != 1) return Solved::undefined;
-      if (!ok(3)) return Solved::nothing;
-      three_lengths(list, a.vec[0], a.vec[1], a.vec[2], vs);
-      return Solved::yes;
-    default: return Solved::undefined;
+  switch (p.step) {
+    case ModuleStep::none: return Solved::nothing;
+    case ModuleStep::close_vector: close_vector_given(planar_sum(p.others()), *p.own[0]); break;
+    case ModuleStep::two_lengths: two_lengths_given(planar_sum(p.others()), *p.own[0], *p.own[1]); break;
+    case ModuleStep::length_angle:
+      length_angle_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[1], variant, c.close);
+      break;
+    case ModuleStep::two_angles:
+      two_angles_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[0], p.own_vec[1],
+                       variant, c.close);
+      break;
+    case ModuleStep::spatial_close: spatial_close_vector(list, p.vec[0], vs); break;
+    case ModuleStep::three_lengths: three_lengths(list, p.vec[0], p.vec[1], p.vec[2], vs); break;
+    case ModuleStep::undefined: return Solved::undefined;
   }
+  return Solved::yes;
 }
 
 // The values of the contour functions before the solve, for the backward
 // differences.
 struct Remembered {
-  ContourFunctions fns;
   double x[3] = {0, 0, 0};
 };
 
-Remembered remember(const MODEL& m, const CONTUR& c) {
+Remembered remember(const MODEL& m, const ContourFunctions& fns) {
   Remembered r;
-  const ContourFunctions all = contour_functions(c, m.space_mode);
-  for (int i = 0; i < all.n; ++i) {
-    const Vector* v = vector_at(m.vectors, all.f[i].vec);
-    if (!v) continue;
-    r.x[r.fns.n] = v->par[all.f[i].par];
-    r.fns.f[r.fns.n++] = all.f[i];
-  }
+  for (int i = 0; i < fns.n; ++i) r.x[i] = m.vectors[fns.f[i].vec].par[fns.f[i].par];
   return r;
 }
 
 // Backward differences of the contour functions: velocity and acceleration 0
 // at position 0, and acceleration 0 at position 1, where no earlier velocity
 // exists to difference.
-void numeric_derivatives(MODEL& m, const Remembered& r, int pos, double dt) {
-  for (int i = 0; i < r.fns.n; ++i) {
-    Vector& v = m.vectors[r.fns.f[i].vec];
-    const int p = r.fns.f[i].par;
+void numeric_derivatives(MODEL& m, const ContourFunctions& fns, const Remembered& r, int pos,
+                         double dt) {
+  for (int i = 0; i < fns.n; ++i) {
+    Vector& v = m.vectors[fns.f[i].vec];
+    const int p = fns.f[i].par;
     if (pos == 0) {
       v.vel[p] = v.acc[p] = 0;
       continue;
@@ -184,51 +118,49 @@ void follow_links(void* user) {
   apply_driven_chains(*f->plan, f->vectors);
 }
 
-// Solves one contour at position pos: links, module and, when `derivs`, the
-// derivatives of its functions. A contour that no module solves (module 0, a
-// module of absent vectors, an undefined module) keeps its functions as they
-// were, rates included.
-void solve_contur(MODEL& m, int index, int pos, double dt, bool derivs) {
-  CONTUR& c = m.conturs[index];
+// Solves one planned contour at position pos: links, module and, when
+// `derivs`, the derivatives of its functions. A contour that no module solves
+// (module 0, a module of absent vectors, an undefined module) keeps its
+// functions as they were, rates included.
+void solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool derivs) {
+  CONTUR& c = m.conturs[p.index];
   const int variant = effective_variant(c, pos);
-  const CleanList list = clean_list(c);
   Vectors vs(m.vectors);
+  const LinkPlan& links = p.links;
   const bool numeric = derivs && m.deriv_mode == 0;
-  const Remembered before = numeric ? remember(m, c) : Remembered{};
+  const Remembered before = numeric ? remember(m, p.numeric) : Remembered{};
 
-  LinkPlan plan;
-  const PrepassInput in{c, list.span(), m.space_mode, variant,
-                        std::span<const Arg>(m.args.data(), static_cast<std::size_t>(arg_count(m)))};
-  if (link_prepass(in, vs, plan) == 0) {
-    const Solved s = run_module(m, c, list.span(), variant);
-    if (s == Solved::undefined) report_undefined_module(index);
+  // Without chains the pre-pass has nothing to do.
+  bool bodies = false;
+  if (links.n_chain > 0) {
+    const PrepassInput in{c, p.span(), m.space_mode, variant,
+                          std::span<const Arg>(m.args.data(), static_cast<std::size_t>(arg_count(m)))};
+    bodies = run_links(in, links, vs) != 0;
+  }
+  if (!bodies) {
+    const Solved s = run_module(m, p, variant);
+    if (s == Solved::undefined) report_undefined_module(p.index);
     // Followers of the functions that no body procedure took care of.
-    if (plan.n_hit > 0) apply_driven_chains(plan, vs);
+    if (links.n_hit > 0) apply_driven_chains(links, vs);
     if (s != Solved::yes) return;
   }
   if (!derivs) return;
   if (numeric) {
-    numeric_derivatives(m, before, pos, dt);
-    if (plan.n_hit > 0) apply_driven_chains(plan, vs);
+    numeric_derivatives(m, p.numeric, before, pos, dt);
+    if (links.n_hit > 0) apply_driven_chains(links, vs);
     return;
   }
-  const Functions fn{{c.unk_vec[0], c.unk_vec[1], c.unk_vec[2]},
-                     {c.unk_par[0], c.unk_par[1], c.unk_par[2]}};
-  if (plan.n_hit == 0) {
-    exact_derivatives(m.space_mode, list.span(), fn, vs);
+  if (links.n_hit == 0) {
+    exact_derivatives(p.derivs, p.span(), vs);
   } else {
-    FollowCtx ctx{&plan, vs};
-    linked_derivatives(m.space_mode, list.span(), fn, vs, {&follow_links, &ctx});
+    FollowCtx ctx{&links, vs};
+    linked_derivatives(p.derivs, p.span(), vs, {&follow_links, &ctx});
   }
 }
 
-// Every contour in solving order.
-void solve_conturs(MODEL& m, int pos, double dt, bool derivs) {
-  for (int k = 0; k < contur_count(m); ++k) {
-    const int index = m.contur_order[k];
-    if (index < 0 || index >= kMaxContur) continue;
-    solve_contur(m, index, pos, dt, derivs);
-  }
+// Every planned contour in solving order.
+void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, bool derivs) {
+  for (int k = 0; k < plan.n; ++k) solve_contur(m, plan.contour[k], pos, dt, derivs);
 }
 
 }  // namespace
@@ -250,16 +182,23 @@ void differentiate(double x_new, double x_old, double& vel, double& acc, double 
   if (std::abs(v_new - v_old) > std::abs((v_new + v_old) * kSameValue)) acc = (v_new - v_old) / dt;
 }
 
-void solve_position(MODEL& m) {
+void solve_position(MODEL& m, const CyclePlan& plan) {
   const int pos = current_pos(m);
   const double dt = time_step(m, pos);
   set_arguments(m, pos, dt);
-  solve_conturs(m, pos, dt, true);
+  solve_conturs(m, plan, pos, dt, true);
+}
+
+void solve_position(MODEL& m) {
+  CyclePlan plan;
+  plan_cycle(m, plan);
+  solve_position(m, plan);
 }
 
 void solve_geometry(MODEL& m) {
-  const int pos = current_pos(m);
-  solve_conturs(m, pos, time_step(m, 0), false);
+  CyclePlan plan;
+  plan_cycle(m, plan);
+  solve_conturs(m, plan, current_pos(m), time_step(m, 0), false);
 }
 
 }  // namespace arkn

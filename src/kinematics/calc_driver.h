@@ -5,6 +5,7 @@
 // needs a whole cycle runs the positions in ascending order (see cycle.h):
 // the backward differences of position k are right only when position k - 1
 // was the last one solved.
+#include "kinematics/cycle_plan.h"
 #include "model/model.h"
 
 namespace arkn {
@@ -14,6 +15,10 @@ namespace arkn {
 // exact formulas, by deriv_mode). Results land in the vector records and in
 // each contour's `close` record.
 void solve_position(MODEL& model);
+
+// As solve_position, with the structure planned beforehand by plan_cycle for
+// this model: what a cycle calls at each of its positions.
+void solve_position(MODEL& model, const CyclePlan& plan);
 
 // Re-solves the contours at the argument values the vectors already hold:
 // no argument is set and no derivative is computed.

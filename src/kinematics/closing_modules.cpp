@@ -31,30 +31,37 @@ double norm_angle(double x) {
 void close_vector(VecList list, int u, Vectors vectors) {
   Vector* vu = vec_in(vectors, u);
   if (!vu) return;
-  const Planar s = planar_sum(list, u, u, vectors);
+  close_vector_given(planar_sum(list, u, u, vectors), *vu);
+}
+
+void close_vector_given(Planar s, Vector& u) {
   // u = −s. The angle is exact even when s is nearly vertical, so the
   // contour closes to rounding in every position.
-  vu->par[kParL] = std::sqrt(s.x * s.x + s.y * s.y);
-  vu->par[kParA] = closing_angle(s.x, s.y);
+  u.par[kParL] = std::sqrt(s.x * s.x + s.y * s.y);
+  u.par[kParA] = closing_angle(s.x, s.y);
 }
 
 void two_lengths(VecList list, int u1, int u2, Vectors vectors) {
   Vector* v1 = vec_in(vectors, u1);
   Vector* v2 = vec_in(vectors, u2);
   if (!v1 || !v2) return;
+  two_lengths_given(planar_sum(list, u1, u2, vectors), *v1, *v2);
+}
+
+void two_lengths_given(Planar others, Vector& v1, Vector& v2) {
   // In the frame of u2, with d = A2 − A1:
   //   L1·(cos d, −sin d) + L2·(1, 0) + (X, Y) = 0
   //   ⇒ L1 = Y / sin d,  L2 = −X − L1·cos d.
-  const Planar s = in_frame(planar_sum(list, u1, u2, vectors), *v2);
-  const double d = v2->par[kParA] - v1->par[kParA];
+  const Planar s = in_frame(others, v2);
+  const double d = v2.par[kParA] - v1.par[kParA];
   const double sd = std::sin(d), cd = std::cos(d);
   if (std::abs(sd) > kParallel) {
-    v1->par[kParL] = s.y / sd;
-    v2->par[kParL] = -s.x - v1->par[kParL] * cd;
+    v1.par[kParL] = s.y / sd;
+    v2.par[kParL] = -s.x - v1.par[kParL] * cd;
   } else {
     // Parallel or opposite directions: u1 alone takes the sum along them.
-    v1->par[kParL] = -s.x / cd;
-    v2->par[kParL] = 0;
+    v1.par[kParL] = -s.x / cd;
+    v2.par[kParL] = 0;
   }
 }
 
@@ -65,11 +72,16 @@ void length_angle(VecList list, int code1, int p, int, int q, int variant, Vecto
   Vector* vs = vec_in(vectors, si);
   Vector* vt = vec_in(vectors, ti);
   if (!vs || !vt) return;
-  const double as = vs->par[kParA];
-  const Planar s = in_frame(planar_sum(list, si, ti, vectors), *vs);
+  length_angle_given(planar_sum(list, si, ti, vectors), *vs, *vt, ti, variant, close);
+}
+
+void length_angle_given(Planar others, Vector& vs, Vector& vt, int ti, int variant,
+                        Close_Contur& close) {
+  const double as = vs.par[kParA];
+  const Planar s = in_frame(others, vs);
   // In the frame of S, with φ = A_T − A_S:
   //   L_S + L_T·cos φ + X = 0,  L_T·sin φ + Y = 0,  h = |L_T·cos φ| = √(L_T² − Y²).
-  const double lt = std::abs(vt->par[kParL]);
+  const double lt = std::abs(vt.par[kParL]);
   double h = 0;
   if (lt >= std::abs(s.y)) {
     h = std::sqrt(lt * lt - s.y * s.y);
@@ -80,7 +92,7 @@ void length_angle(VecList list, int code1, int p, int, int q, int variant, Vecto
     close.delta = std::abs(s.y) - lt;
   }
   const bool first = (variant == 1);  // assembly 1: T points back against S
-  vs->par[kParL] = first ? -s.x + h : -s.x - h;
+  vs.par[kParL] = first ? -s.x + h : -s.x - h;
   // φ = π + atan2(Y, h) (assembly 1) or −atan2(Y, h) (assembly 2). atan2 keeps
   // the angle exact as h → 0, where both give A_S ∓ π/2 by the sign of Y.
   double phi;
@@ -92,8 +104,8 @@ void length_angle(VecList list, int code1, int p, int, int q, int variant, Vecto
   }
   // A negative stored length points the other way: turn it by π so that the
   // vector itself still closes the contour.
-  if (vt->par[kParL] < 0) phi += kPi;
-  vt->par[kParA] = norm_angle(as + phi);
+  if (vt.par[kParL] < 0) phi += kPi;
+  vt.par[kParA] = norm_angle(as + phi);
 }
 
 namespace {
@@ -142,19 +154,23 @@ void two_angles(VecList list, int f, int g, int variant, Vectors vectors, Close_
   Vector* vf = vec_in(vectors, f);
   Vector* vg = vec_in(vectors, g);
   if (!vf || !vg) return;
+  two_angles_given(planar_sum(list, f, g, vectors), *vf, *vg, f, g, variant, close);
+}
+
+void two_angles_given(Planar s, Vector& vf, Vector& vg, int f, int g, int variant,
+                      Close_Contur& close) {
   // The diagonal D is the vector F and G together must equal: −(sum of the others).
-  const Planar s = planar_sum(list, f, g, vectors);
   const double d = std::sqrt(s.x * s.x + s.y * s.y);
   const double ad = closing_angle(s.x, s.y);
-  const double lf = std::abs(vf->par[kParL]);
-  const double lg = std::abs(vg->par[kParL]);
-  vf->par[kParL] = lf;
-  vg->par[kParL] = lg;
+  const double lf = std::abs(vf.par[kParL]);
+  const double lg = std::abs(vg.par[kParL]);
+  vf.par[kParL] = lf;
+  vg.par[kParL] = lg;
   close.open = 0;
   const Triangle t = fold(lf, lg, d, f, g, close);
   const bool first = (variant == 1);
-  vf->par[kParA] = norm_angle(first ? ad + t.beta : ad - t.beta);
-  vg->par[kParA] = norm_angle(first ? ad - t.gamma : ad + t.gamma);
+  vf.par[kParA] = norm_angle(first ? ad + t.beta : ad - t.beta);
+  vg.par[kParA] = norm_angle(first ? ad - t.gamma : ad + t.gamma);
 }
 
 }  // namespace arkn

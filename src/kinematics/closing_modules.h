@@ -27,4 +27,15 @@ void length_angle(VecList list, int code1, int p, int code2, int q, int variant,
 // their magnitudes). Writes `close`.
 void two_angles(VecList list, int f, int g, int variant, Vectors vectors, Close_Contur& close);
 
+// The same four modules once the sum of the other listed vectors is known:
+// `others` is Σ L·(cos A, sin A) over the list without the module's own
+// vectors, as the functions above find it. A cycle sums over lists it has
+// resolved beforehand; t, f and g are the numbers `close` records.
+void close_vector_given(Planar others, Vector& u);
+void two_lengths_given(Planar others, Vector& u1, Vector& u2);
+void length_angle_given(Planar others, Vector& s, Vector& t, int t_vec, int variant,
+                        Close_Contur& close);
+void two_angles_given(Planar others, Vector& f, Vector& g, int f_vec, int g_vec, int variant,
+                      Close_Contur& close);
+
 }  // namespace arkn

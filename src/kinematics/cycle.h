@@ -16,21 +16,25 @@ namespace arkn {
 // called for them), because the backward differences of p need the positions
 // before it; solving p straight after the last position would difference
 // across the whole cycle. The records then hold what the cycle had at p.
-// Nothing here allocates; the callback is inlined.
+// The model's structure is planned once, after the prologue: per_position may
+// read and write results but must leave the contours, links and arguments as
+// they are. Nothing here allocates; the callback is inlined.
 template <class PerPosition>
   requires std::invocable<PerPosition&, MODEL&, int>
 void run_cycle(MODEL& model, PerPosition&& per_position) {
   const int restore = current_pos(model);
   complete_args(model);
+  CyclePlan plan;
+  plan_cycle(model, plan);
   const int n = pos_count(model);
   for (int pos = 0; pos < n; ++pos) {
     model.cur_pos = static_cast<std::int16_t>(pos);
-    solve_position(model);
+    solve_position(model, plan);
     per_position(model, pos);
   }
   for (int pos = 0; pos <= restore; ++pos) {
     model.cur_pos = static_cast<std::int16_t>(pos);
-    solve_position(model);
+    solve_position(model, plan);
   }
 }
 

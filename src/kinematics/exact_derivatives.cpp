@@ -11,47 +11,21 @@ constexpr double kSpatialSingular = 1e-7;  // |det| of the 3 × 3 system taken a
 
 using Vec3 = std::array<double, 3>;
 
-// One chosen contour function: its vector record and parameter code.
-struct Slot {
-  int vec;
-  int par;
-  Vector* rec;
-};
-
-// The chosen functions and the scheme: 2 planar, 3 spatial. Only the first n
-// slots are set.
-struct Chosen {
-  Slot f[3];
-  int n = 0;
-};
-
-// F1, F2 (and F3) by the rules of the scheme: the present slots in slot order,
-// a slot being present with a code 0..2 and a vector inside the table; the third
-// counts only in a spatial model with all three present. n < 2: nothing to do.
-Chosen choose(int space_mode, const Functions& fn, Vectors vectors) {
-  Chosen c;
-  for (int i = 0; i < 3; ++i) {
-    Vector* r = vec_in(vectors, fn.vec[i]);
-    if (fn.par[i] < kParL || fn.par[i] > kParB || !r) continue;
-    c.f[c.n++] = {fn.vec[i], fn.par[i], r};
-  }
-  if (c.n == 3 && space_mode != 1) c.n = 2;
-  return c;
-}
+using Slot = DerivPlan::Slot;
 
 // Which rates of vector v are functions (their terms belong to the matrix).
 struct Own {
   bool l, a, b;
 };
 
-inline Own own_rates(const Chosen* c, int v) {
+inline Own own_rates(const DerivPlan* p, int v) {
   Own o{false, false, false};
-  if (!c) return o;
-  for (int i = 0; i < c->n; ++i) {
-    if (c->f[i].vec != v) continue;
-    o.l |= c->f[i].par == kParL;
-    o.a |= c->f[i].par == kParA;
-    o.b |= c->f[i].par == kParB;
+  if (!p) return o;
+  for (int i = 0; i < p->n_fn; ++i) {
+    if (p->fn[i].vec != v) continue;
+    o.l |= p->fn[i].par == kParL;
+    o.a |= p->fn[i].par == kParA;
+    o.b |= p->fn[i].par == kParB;
   }
   return o;
 }
@@ -66,10 +40,10 @@ struct PlanarEntry {
 };
 
 // Up to this many entries are kept; a longer list is worked in slices.
-constexpr std::size_t kSlice = 16;
+constexpr std::size_t kSlice = kDerivSlice;
 
 // The entries of list[from, from + kSlice).
-std::size_t planar_entries(VecList list, std::size_t from, Vectors vectors, const Chosen* skip,
+std::size_t planar_entries(VecList list, std::size_t from, Vectors vectors, const DerivPlan* skip,
                            PlanarEntry* e) {
   std::size_t n = 0;
   for (std::size_t i = from; i < list.size() && i < from + kSlice; ++i) {
@@ -114,7 +88,7 @@ Vec3 planar_accel(const PlanarEntry* e, std::size_t n) {
 
 // The planar sums over the whole list, slice by slice.
 template <class Sum>
-Vec3 planar_terms(VecList list, Vectors vectors, const Chosen* skip, Sum sum) {
+Vec3 planar_terms(VecList list, Vectors vectors, const DerivPlan* skip, Sum sum) {
   Vec3 r{};
   PlanarEntry e[kSlice];
   for (std::size_t from = 0; from < list.size(); from += kSlice) {
@@ -142,7 +116,7 @@ Frame frame(const Vector& x) {
 }
 
 // Σ L'·u + L·(A'·u_A + B'·u_B), leaving out the rates of `skip`'s functions.
-Vec3 spatial_rate(VecList list, Vectors vectors, const Chosen* skip) {
+Vec3 spatial_rate(VecList list, Vectors vectors, const DerivPlan* skip) {
   Vec3 r{};
   for (std::int16_t v : list) {
     const Vector* x = vec_in(vectors, v);
@@ -161,7 +135,7 @@ Vec3 spatial_rate(VecList list, Vectors vectors, const Chosen* skip) {
 // (L·u)'' = L''·u + L·(A''·u_A + B''·u_B) + 2·L'·(A'·u_A + B'·u_B)
 //         + L·(−A'²·u + 2·A'·B'·u_AB + B'²·u_BB),
 // leaving out the second derivatives of `skip`'s functions.
-Vec3 spatial_accel(VecList list, Vectors vectors, const Chosen* skip) {
+Vec3 spatial_accel(VecList list, Vectors vectors, const DerivPlan* skip) {
   Vec3 r{};
   for (std::int16_t v : list) {
     const Vector* x = vec_in(vectors, v);
@@ -182,13 +156,13 @@ Vec3 spatial_accel(VecList list, Vectors vectors, const Chosen* skip) {
   return r;
 }
 
-Vec3 rate_terms(const Chosen& c, VecList list, Vectors vectors, const Chosen* skip) {
-  if (c.n == 3) return spatial_rate(list, vectors, skip);
+Vec3 rate_terms(const DerivPlan& c, VecList list, Vectors vectors, const DerivPlan* skip) {
+  if (c.n_fn == 3) return spatial_rate(list, vectors, skip);
   return planar_terms(list, vectors, skip, planar_rate);
 }
 
-Vec3 accel_terms(const Chosen& c, VecList list, Vectors vectors, const Chosen* skip) {
-  if (c.n == 3) return spatial_accel(list, vectors, skip);
+Vec3 accel_terms(const DerivPlan& c, VecList list, Vectors vectors, const DerivPlan* skip) {
+  if (c.n_fn == 3) return spatial_accel(list, vectors, skip);
   return planar_terms(list, vectors, skip, planar_accel);
 }
 
@@ -231,104 +205,177 @@ bool solve(const Vec3 m[3], int n, const Vec3& r, double d[3]) {
   return true;
 }
 
-// Column of a planar function: ∂/∂L = e, ∂/∂A = L·n.
-Vec3 planar_column(const Slot& f) {
-  double c, s;
-  cos_sin(*f.rec, c, s);
+// Column of a planar function whose vector has direction (c, s):
+// ∂/∂L = e, ∂/∂A = L·n.
+Vec3 planar_column(const Slot& f, double c, double s) {
   const double l = f.rec->par[kParL];
   if (f.par == kParL) return {c, s, 0};
   if (f.par == kParA) return {-l * s, l * c, 0};
   return {0, 0, 0};
 }
 
+// Solves the planar M·d = −r by Cramer's rule with det = |M| worked out once
+// for both passes; the same operations as solve.
+void solve_planar(const Vec3 m[3], double det, const Vec3& r, double d[3]) {
+  d[0] = -(m[1][1] * r[0] - m[1][0] * r[1]) / det;
+  d[1] = -(m[0][0] * r[1] - m[0][1] * r[0]) / det;
+}
+
 // The planar scheme in one pass over a short list: a vector that carries no
 // function adds its terms to both right sides at once; one that does is kept
 // until the functions' velocities are known, for its Coriolis and centripetal
-// terms.
-int planar_short(const Chosen& ch, VecList list, Vectors vectors) {
-  const Slot& f0 = ch.f[0];
-  const Slot& f1 = ch.f[1];
+// terms. Which entries carry a function is known from the plan, so the plain
+// ones take a path without the tests.
+int planar_short(const DerivPlan& p) {
   struct Carrier {
-    const Vector* x;
+    const DerivPlan::Entry* e;
     double c, s;
-    bool l, a;  // its length, its angle is a function
   };
   Carrier carrier[kSlice];
   int n_carrier = 0;
   Vec3 rv{}, ra{};
-  for (std::int16_t v : list) {
-    const Vector* x = vec_in(vectors, v);
-    if (!x) continue;
+  for (int i = 0; i < p.n_entry; ++i) {
+    const DerivPlan::Entry& e = p.entry[i];
+    const Vector& x = *e.x;
     double c, s;
-    cos_sin(*x, c, s);
-    const bool l = (v == f0.vec && f0.par == kParL) || (v == f1.vec && f1.par == kParL);
-    const bool a = (v == f0.vec && f0.par == kParA) || (v == f1.vec && f1.par == kParA);
-    const double len = x->par[kParL], vl = x->vel[kParL], q = x->vel[kParA];
-    // Velocity: V·e + L·Q·n with the known rates.
-    const double ve = l ? 0 : vl;
-    const double vn = a ? 0 : len * q;
-    rv[0] += ve * c - vn * s;
-    rv[1] += ve * s + vn * c;
-    if (l || a) {
-      carrier[n_carrier++] = {x, c, s, l, a};
+    cos_sin(x, c, s);
+    const double len = x.par[kParL], vl = x.vel[kParL], q = x.vel[kParA];
+    if (!(e.l || e.a)) {
+      // Velocity V·e + L·Q·n and acceleration (W − L·Q²)·e + (2·V·Q + L·E)·n,
+      // all rates known.
+      const double vn = len * q;
+      rv[0] += vl * c - vn * s;
+      rv[1] += vl * s + vn * c;
+      const double ae = x.acc[kParL] - len * q * q;
+      const double an = 2 * vl * q + len * x.acc[kParA];
+      ra[0] += ae * c - an * s;
+      ra[1] += ae * s + an * c;
       continue;
     }
-    // Acceleration: (W − L·Q²)·e + (2·V·Q + L·E)·n, all known.
-    const double ae = x->acc[kParL] - len * q * q;
-    const double an = 2 * vl * q + len * x->acc[kParA];
-    ra[0] += ae * c - an * s;
-    ra[1] += ae * s + an * c;
+    // The velocity with the function's own rate left out.
+    const double ve = e.l ? 0 : vl;
+    const double vn = e.a ? 0 : len * q;
+    rv[0] += ve * c - vn * s;
+    rv[1] += ve * s + vn * c;
+    carrier[n_carrier++] = {&e, c, s};
   }
-  const Vec3 m[3] = {planar_column(f0), planar_column(f1), {}};
+  // A function's direction is that of its vector's carrier entry (the very
+  // pair cos_sin gives), or looked up when the vector is not listed.
+  const Slot& f0 = p.fn[0];
+  const Slot& f1 = p.fn[1];
+  double fc[2], fs[2];
+  for (int k = 0; k < 2; ++k) {
+    if (p.at[k] >= 0) {
+      fc[k] = carrier[p.at[k]].c;
+      fs[k] = carrier[p.at[k]].s;
+    } else {
+      cos_sin(*p.fn[k].rec, fc[k], fs[k]);
+    }
+  }
+  const Vec3 m[3] = {planar_column(f0, fc[0], fs[0]), planar_column(f1, fc[1], fs[1]), {}};
+  const double det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+  if (!(std::abs(det) > kPlanarSingular)) return kSkipped;
   double d[3];
-  if (!solve(m, 2, rv, d)) return kSkipped;
+  solve_planar(m, det, rv, d);
   f0.rec->vel[f0.par] = d[0];
   f1.rec->vel[f1.par] = d[1];
-  for (int i = 0; i < n_carrier; ++i) {
-    const Carrier& k = carrier[i];
-    const double len = k.x->par[kParL], vl = k.x->vel[kParL], q = k.x->vel[kParA];
-    const double ae = (k.l ? 0 : k.x->acc[kParL]) - len * q * q;
-    const double an = 2 * vl * q + (k.a ? 0 : len * k.x->acc[kParA]);
-    ra[0] += ae * k.c - an * k.s;
-    ra[1] += ae * k.s + an * k.c;
+  for (int k = 0; k < n_carrier; ++k) {
+    const Carrier& ck = carrier[k];
+    const Vector& x = *ck.e->x;
+    const double len = x.par[kParL], vl = x.vel[kParL], q = x.vel[kParA];
+    const double ae = (ck.e->l ? 0 : x.acc[kParL]) - len * q * q;
+    const double an = 2 * vl * q + (ck.e->a ? 0 : len * x.acc[kParA]);
+    ra[0] += ae * ck.c - an * ck.s;
+    ra[1] += ae * ck.s + an * ck.c;
   }
-  if (!solve(m, 2, ra, d)) return kSkipped;
+  solve_planar(m, det, ra, d);
   f0.rec->acc[f0.par] = d[0];
   f1.rec->acc[f1.par] = d[1];
   return kWritten;
 }
 
+// The listed vectors of a short planar contour, each marked with which of its
+// rates are functions, and the carrier entry of each function's vector.
+void plan_entries(VecList list, Vectors vectors, DerivPlan& p) {
+  const Slot& f0 = p.fn[0];
+  const Slot& f1 = p.fn[1];
+  int n_carrier = 0;
+  for (std::int16_t v : list) {
+    const Vector* x = vec_in(vectors, v);
+    if (!x) continue;
+    const bool l = (v == f0.vec && f0.par == kParL) || (v == f1.vec && f1.par == kParL);
+    const bool a = (v == f0.vec && f0.par == kParA) || (v == f1.vec && f1.par == kParA);
+    p.entry[p.n_entry++] = {x, l, a};
+    if (!(l || a)) continue;
+    // F_k's vector carries it here when F_k is its length or angle.
+    for (int k = 0; k < 2; ++k)
+      if (p.at[k] < 0 && v == p.fn[k].vec && p.fn[k].par != kParB) p.at[k] = n_carrier;
+    ++n_carrier;
+  }
+}
+
+// Stores d as the velocities (or, with `acc`, the accelerations) of the functions.
+void store(const DerivPlan& p, const double* d, bool acc) {
+  for (int i = 0; i < p.n_fn; ++i) {
+    Vector& r = *p.fn[i].rec;
+    (acc ? r.acc : r.vel)[p.fn[i].par] = d[i];
+  }
+}
+
 }  // namespace
 
+DerivPlan plan_derivatives(int space_mode, VecList list, const Functions& fn, Vectors vectors) {
+  // F1, F2 (and F3) by the rules of the scheme: the present slots in slot
+  // order, a slot being present with a code 0..2 and a vector inside the
+  // table; the third counts only in a spatial model with all three present.
+  DerivPlan p;
+  for (int i = 0; i < 3; ++i) {
+    Vector* r = vec_in(vectors, fn.vec[i]);
+    if (fn.par[i] < kParL || fn.par[i] > kParB || !r) continue;
+    p.fn[p.n_fn++] = {fn.vec[i], fn.par[i], r};
+  }
+  if (p.n_fn == 3 && space_mode != 1) p.n_fn = 2;
+  p.short_planar = p.n_fn == 2 && list.size() <= kSlice;
+  if (p.short_planar) plan_entries(list, vectors, p);
+  return p;
+}
+
 int exact_derivatives(int space_mode, VecList list, const Functions& fn, Vectors vectors) {
-  const Chosen c = choose(space_mode, fn, vectors);
-  if (c.n < 2) return kSkipped;
-  if (c.n == 2 && list.size() <= kSlice) return planar_short(c, list, vectors);
+  return exact_derivatives(plan_derivatives(space_mode, list, fn, vectors), list, vectors);
+}
+
+int exact_derivatives(const DerivPlan& p, VecList list, Vectors vectors) {
+  if (p.n_fn < 2) return kSkipped;
+  if (p.short_planar) return planar_short(p);
   Vec3 m[3];
-  for (int i = 0; i < c.n; ++i) m[i] = column(c.f[i], c.n);
+  for (int i = 0; i < p.n_fn; ++i) m[i] = column(p.fn[i], p.n_fn);
   double d[3];
-  if (!solve(m, c.n, rate_terms(c, list, vectors, &c), d)) return kSkipped;
-  for (int i = 0; i < c.n; ++i) c.f[i].rec->vel[c.f[i].par] = d[i];
-  if (!solve(m, c.n, accel_terms(c, list, vectors, &c), d)) return kSkipped;
-  for (int i = 0; i < c.n; ++i) c.f[i].rec->acc[c.f[i].par] = d[i];
+  if (!solve(m, p.n_fn, rate_terms(p, list, vectors, &p), d)) return kSkipped;
+  store(p, d, false);
+  if (!solve(m, p.n_fn, accel_terms(p, list, vectors, &p), d)) return kSkipped;
+  store(p, d, true);
   return kWritten;
 }
 
 int linked_derivatives(int space_mode, VecList list, const Functions& fn, Vectors vectors,
                        const LinkedRates& follow) {
-  const Chosen c = choose(space_mode, fn, vectors);
-  if (c.n < 2) return kSkipped;
+  return linked_derivatives(plan_derivatives(space_mode, list, fn, vectors), list, vectors, follow);
+}
+
+int linked_derivatives(const DerivPlan& p, VecList list, Vectors vectors, const LinkedRates& follow) {
+  if (p.n_fn < 2) return kSkipped;
+  const int n = p.n_fn;
   double keep_vel[3], keep_acc[3];
-  for (int i = 0; i < c.n; ++i) {
-    keep_vel[i] = c.f[i].rec->vel[c.f[i].par];
-    keep_acc[i] = c.f[i].rec->acc[c.f[i].par];
+  for (int i = 0; i < n; ++i) {
+    keep_vel[i] = p.fn[i].rec->vel[p.fn[i].par];
+    keep_acc[i] = p.fn[i].rec->acc[p.fn[i].par];
   }
   auto set_vel = [&](const double* d) {
-    for (int i = 0; i < c.n; ++i) c.f[i].rec->vel[c.f[i].par] = d[i];
+    store(p, d, false);
     follow.apply(follow.user);
   };
   auto set_acc = [&](const double* d) {
-    for (int i = 0; i < c.n; ++i) c.f[i].rec->acc[c.f[i].par] = d[i];
+    store(p, d, true);
     follow.apply(follow.user);
   };
   // The closure rate is linear in the functions' rates, their followers
@@ -336,17 +383,17 @@ int linked_derivatives(int space_mode, VecList list, const Functions& fn, Vector
   // unit rate of each function, with the followers carried along.
   const double zero[3] = {0, 0, 0};
   set_vel(zero);
-  const Vec3 r0 = rate_terms(c, list, vectors, nullptr);
+  const Vec3 r0 = rate_terms(p, list, vectors, nullptr);
   Vec3 m[3];
-  for (int i = 0; i < c.n; ++i) {
+  for (int i = 0; i < n; ++i) {
     double unit[3] = {0, 0, 0};
     unit[i] = 1;
     set_vel(unit);
-    const Vec3 ri = rate_terms(c, list, vectors, nullptr);
+    const Vec3 ri = rate_terms(p, list, vectors, nullptr);
     for (int k = 0; k < 3; ++k) m[i][k] = ri[k] - r0[k];
   }
   double d[3];
-  if (!solve(m, c.n, r0, d)) {
+  if (!solve(m, n, r0, d)) {
     set_vel(keep_vel);
     set_acc(keep_acc);
     return kSkipped;
@@ -354,8 +401,8 @@ int linked_derivatives(int space_mode, VecList list, const Functions& fn, Vector
   set_vel(d);
   // Second derivatives enter the same way, with the same columns.
   set_acc(zero);
-  const Vec3 a0 = accel_terms(c, list, vectors, nullptr);
-  if (!solve(m, c.n, a0, d)) {
+  const Vec3 a0 = accel_terms(p, list, vectors, nullptr);
+  if (!solve(m, n, a0, d)) {
     set_acc(keep_acc);
     return kSkipped;
   }

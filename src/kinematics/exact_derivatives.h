@@ -4,6 +4,8 @@
 // The closure Σ L·e(A, B) = 0 differentiated once and twice is linear in the
 // rates of the contour functions, with one coefficient matrix for both passes;
 // every other rate (arguments, earlier contours, links) goes to the right side.
+#include <array>
+
 #include "kinematics/vector_table.h"
 
 namespace arkn {
@@ -27,6 +29,41 @@ int exact_derivatives(int space_mode, VecList list, const Functions& fn, Vectors
 
 namespace arkn {
 
+// Up to this many listed vectors are worked in one pass; a longer list is
+// worked in slices.
+inline constexpr int kDerivSlice = 16;
+
+// A contour's functions and listed vectors as both passes use them, prepared
+// once for all the positions of a cycle: the choice of F1, F2 (F3) depends only
+// on the contour, not on the positions. Pointers are into the table the plan
+// was made for; only the first n_fn slots and n_entry entries are valid.
+struct DerivPlan {
+  struct Slot {
+    int vec;      // vector number of the function
+    int par;      // its parameter code 0..2
+    Vector* rec;  // its record
+  };
+  struct Entry {
+    const Vector* x;  // a listed vector present in the table
+    bool l, a;        // its length, its angle is a function
+  };
+  std::array<Slot, 3> fn{};            // F1, F2 (F3) in slot order
+  int n_fn = 0;                        // fewer than 2: nothing to solve
+  bool short_planar = false;           // the planar scheme over `entry` in one pass
+  std::array<Entry, kDerivSlice> entry;  // the listed vectors, for short_planar
+  int n_entry = 0;
+  std::array<int, 2> at{-1, -1};        // F1's, F2's vector among the entries that carry
+                                        // a function; −1 when not listed
+};
+
+// Chooses the functions by the rules of exact_derivatives and, for a planar
+// contour of at most kDerivSlice vectors, marks which listed vectors carry one.
+DerivPlan plan_derivatives(int space_mode, VecList list, const Functions& fn, Vectors vectors);
+
+// exact_derivatives with the functions chosen beforehand; `list` and `vectors`
+// must be those the plan was made from.
+int exact_derivatives(const DerivPlan& plan, VecList list, Vectors vectors);
+
 // Re-evaluates the parameters that follow the contour functions through links
 // (apply_chain over the chains they drive).
 struct LinkedRates {
@@ -40,6 +77,10 @@ struct LinkedRates {
 // it through the links. Leaves the followers consistent with the result; when
 // singular, the functions keep their previous rates.
 int linked_derivatives(int space_mode, VecList list, const Functions& fn, Vectors vectors,
+                       const LinkedRates& follow);
+
+// linked_derivatives with the functions chosen beforehand.
+int linked_derivatives(const DerivPlan& plan, VecList list, Vectors vectors,
                        const LinkedRates& follow);
 
 }  // namespace arkn

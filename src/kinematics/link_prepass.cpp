@@ -268,14 +268,14 @@ bool any_link(const PrepassInput& in, Vectors vectors) {
 
 }  // namespace
 
-int link_prepass(const PrepassInput& in, Vectors vectors, LinkPlan& plan) {
+void plan_links(const PrepassInput& in, Vectors vectors, LinkPlan& plan) {
   plan.n_chain = plan.n_hit = 0;
   plan.cut = false;
-  if (!any_link(in, vectors)) return 0;
+  if (!any_link(in, vectors)) return;
   if (!build_chains(in, vectors, plan)) {
     plan.n_chain = plan.n_hit = 0;
     plan.cut = true;
-    return 0;
+    return;
   }
   const ContourFunctions fns = contour_functions(in.contur, in.space_mode);
   for (int c = 0; c < plan.n_chain; ++c) {
@@ -284,10 +284,18 @@ int link_prepass(const PrepassInput& in, Vectors vectors, LinkPlan& plan) {
     plan.hit[c] = trim(ch, fns, in.args);
     plan.n_hit += plan.hit[c];
   }
+}
+
+int run_links(const PrepassInput& in, const LinkPlan& plan, Vectors vectors) {
   for (int c = 0; c < plan.n_chain; ++c)
     if (!plan.hit[c]) apply_chain(plan.chain[c].entries(), vectors);
   if (plan.n_hit == 0) return 0;
-  return solve_bodies(in, fns, plan, vectors);
+  return solve_bodies(in, contour_functions(in.contur, in.space_mode), plan, vectors);
+}
+
+int link_prepass(const PrepassInput& in, Vectors vectors, LinkPlan& plan) {
+  plan_links(in, vectors, plan);
+  return run_links(in, plan, vectors);
 }
 
 void apply_driven_chains(const LinkPlan& plan, Vectors vectors) {

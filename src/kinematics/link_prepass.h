@@ -29,9 +29,9 @@ struct Chain {
   std::span<const LinkRef> entries() const { return {e.data(), static_cast<std::size_t>(n)}; }
 };
 
-// What the pre-pass found for one contour at one position.
+// What the pre-pass found for one contour.
 // Only the first n_chain entries of the arrays are valid; nothing else is
-// cleared, since a plan is made at every position of every contour.
+// cleared. A plan depends only on the model, so a cycle makes it once.
 struct LinkPlan {
   int n_chain = 0;
   std::array<Chain, kMaxChains> chain;
@@ -65,6 +65,14 @@ struct PrepassInput {
 // with each driven group standing in as one rigid vector. Returns 1 when it
 // solved the contour (the module is not run), else 0.
 int link_prepass(const PrepassInput& in, Vectors vectors, LinkPlan& plan);
+
+// The part of the pre-pass that depends only on the model, not on the
+// position: builds, reverses and trims the chains into `plan`.
+void plan_links(const PrepassInput& in, Vectors vectors, LinkPlan& plan);
+
+// The part that runs at every position, on a plan from plan_links for the same
+// contour and table: the rest of link_prepass, with the same result.
+int run_links(const PrepassInput& in, const LinkPlan& plan, Vectors vectors);
 
 // Evaluates the chains driven by contour functions, so their followers take
 // the functions' current values and rates.

@@ -39,11 +39,22 @@ struct TrigMemo {
 
 inline thread_local TrigMemo g_trig_memo[64];
 
+// The slot is the record's address shifted by the trailing zero bits of the
+// record size: consecutive records then step by an odd number of slots, so any
+// 64 neighbours in a table get 64 different slots, and no division is needed.
+inline constexpr int kTrigShift = std::countr_zero(sizeof(Vector));
+
+// Computes the pair into a slot. Kept out of line so that the usual hit needs
+// no saved registers at the places cos_sin is inlined into.
+[[gnu::noinline]] inline void trig_refill(TrigMemo& m, std::uint64_t bits, double a) {
+  m = {bits, std::cos(a), std::sin(a)};
+}
+
 inline void cos_sin(const Vector& v, double& c, double& s) {
   const double a = v.par[kParA];
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
-  TrigMemo& m = g_trig_memo[(reinterpret_cast<std::uintptr_t>(&v) / sizeof(Vector)) & 63];
-  if (m.bits != bits) m = {bits, std::cos(a), std::sin(a)};
+  TrigMemo& m = g_trig_memo[(reinterpret_cast<std::uintptr_t>(&v) >> kTrigShift) & 63];
+  if (m.bits != bits) trig_refill(m, bits, a);
   c = m.c;
   s = m.s;
 }
@@ -62,6 +73,18 @@ inline Planar planar_sum(VecList list, int skip1, int skip2, Vectors vectors) {
     if (v == skip1 || v == skip2) continue;
     const Vector* r = vec_in(vectors, v);
     if (!r) continue;
+    double c, sn;
+    cos_sin(*r, c, sn);
+    s.x += r->par[kParL] * c;
+    s.y += r->par[kParL] * sn;
+  }
+  return s;
+}
+
+// Σ L·(cos A, sin A) over records resolved beforehand, in their order.
+inline Planar planar_sum(std::span<const Vector* const> records) {
+  Planar s;
+  for (const Vector* r : records) {
     double c, sn;
     cos_sin(*r, c, sn);
     s.x += r->par[kParL] * c;

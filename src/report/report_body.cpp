@@ -1,5 +1,8 @@
 #include "report/report_body.h"
 
+#include <array>
+
+#include "dynamics/reduced_loads.h"
 #include "kinematics/calc_driver.h"
 #include "model/access.h"
 #include "model/model_ops.h"
@@ -10,22 +13,29 @@
 namespace arkn {
 namespace {
 
-// A section over all positions and its flag.
+// A section that goes through the positions.
 struct CycleSection {
-  std::int16_t Prn_op::*flag;
-  void (*print)(MODEL&, ReportRun&, ReportStream&);
+  bool (*chosen)(const Prn_op&);
+  void (*at)(MODEL&, ReportRun&, int pos, ReportStream&);       // per solved position, or none
+  void (*finish)(MODEL&, ReportRun&, ReportStream&);            // after the last, or none
 };
 
-// Sections 9 to 15, in the order the report writes them.
-constexpr CycleSection kCycleSections[] = {
-    {&Prn_op::s_reduced, print_reduced_section},
-    {&Prn_op::s_increments, print_increments_section},
-    {&Prn_op::s_dynamics, print_dynamics_section},
-    {&Prn_op::s_mass_centres, print_mass_centres_section},
-    {&Prn_op::s_deps, print_deps_section},
-    {&Prn_op::s_sums, print_sums_section},
-    {&Prn_op::s_angles, print_angles_section},
-};
+template <std::int16_t Prn_op::*Flag>
+bool flag_set(const Prn_op& p) {
+  return p.*Flag != 0;
+}
+
+// Sections 8 to 15, in the order the report writes them.
+constexpr std::array<CycleSection, 8> kCycleSections = {{
+    {position_tables_chosen, position_tables_at, nullptr},
+    {flag_set<&Prn_op::s_reduced>, reduced_at, nullptr},
+    {flag_set<&Prn_op::s_increments>, increments_at, nullptr},
+    {flag_set<&Prn_op::s_dynamics>, nullptr, dynamics_finish},
+    {flag_set<&Prn_op::s_mass_centres>, mass_centres_at, mass_centres_finish},
+    {flag_set<&Prn_op::s_deps>, deps_at, nullptr},
+    {flag_set<&Prn_op::s_sums>, sums_at, nullptr},
+    {flag_set<&Prn_op::s_angles>, angles_at, nullptr},
+}};
 
 // Sections 1 to 7: the model, its formulas and its loads.
 void print_description(MODEL& m, ReportRun& run, ReportStream& out) {
@@ -44,6 +54,36 @@ void print_description(MODEL& m, ReportRun& run, ReportStream& out) {
   if (p.s_moments) print_moments(m, out);
 }
 
+// True when a chosen section needs the reduced loads of every position.
+bool needs_reduction(const Prn_op& p) { return p.s_reactions || p.s_reduced || p.s_dynamics; }
+
+// Sections 8 to 15 in one pass through the positions. Each section goes to a
+// buffer of its own and the buffers follow each other in the section order:
+// the text is that of one pass per section, since every section keeps its own
+// state and the positions are solved alike, but the positions are solved once.
+void print_cycle_sections(MODEL& m, ReportRun& run, ReportStream& out) {
+  std::array<bool, kCycleSections.size()> chosen{};
+  bool any = false;
+  for (std::size_t s = 0; s < kCycleSections.size(); ++s)
+    any |= chosen[s] = kCycleSections[s].chosen(m.prn_op);
+  if (!any) return;
+  std::array<StringReport, kCycleSections.size()> parts;
+  const bool reduce = needs_reduction(m.prn_op);
+  run.solved = true;
+  for (int pos = 0; pos < pos_count(m); ++pos) {
+    m.cur_pos = static_cast<std::int16_t>(pos);
+    solve_position(m);
+    if (reduce) reduce_loads(m, pos, run.reduction);
+    for (std::size_t s = 0; s < kCycleSections.size(); ++s)
+      if (chosen[s] && kCycleSections[s].at) kCycleSections[s].at(m, run, pos, parts[s]);
+  }
+  for (std::size_t s = 0; s < kCycleSections.size(); ++s) {
+    if (!chosen[s]) continue;
+    if (kCycleSections[s].finish) kCycleSections[s].finish(m, run, parts[s]);
+    out.write(parts[s].text);
+  }
+}
+
 }  // namespace
 
 void write_report_body(MODEL& m, ReportStream& out) {
@@ -52,9 +92,7 @@ void write_report_body(MODEL& m, ReportStream& out) {
   m.cur_pos = static_cast<std::int16_t>(run.restore_pos);
   complete_args(m);
   print_description(m, run, out);
-  print_position_tables(m, run, out);
-  for (const CycleSection& s : kCycleSections)
-    if (m.prn_op.*s.flag) s.print(m, run, out);
+  print_cycle_sections(m, run, out);
   if (run.solved) solve_through(m, run.restore_pos);
 }
 

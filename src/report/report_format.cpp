@@ -36,12 +36,12 @@ void put_double(std::string& out, double v, char conv, int precision, int width,
   char buf[400];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, fmt, precision < 0 ? 6 : precision);
   if (r.ec == std::errc()) return pad(out, std::string_view(buf, r.ptr - buf), width, left);
-  const std::string spec_text = std::string(left ? "%-*.*" : "%*.*") + conv;
+  const std::string conversion = std::string(left ? "%-*.*" : "%*.*") + conv;
   const int p = precision < 0 ? 6 : precision;
-  const int n = std::snprintf(nullptr, 0, spec_text.c_str(), width, p, v);
+  const int n = std::snprintf(nullptr, 0, conversion.c_str(), width, p, v);
   if (n <= 0) return;
   std::string big(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(big.data(), big.size(), spec_text.c_str(), width, p, v);
+  std::snprintf(big.data(), big.size(), conversion.c_str(), width, p, v);
   big.pop_back();
   out += big;
 }

@@ -22,19 +22,24 @@ void print_masses(const MODEL& model, ReportStream& out);
 void print_forces(const MODEL& model, ReportStream& out);
 void print_moments(const MODEL& model, ReportStream& out);
 
-// Section 8: per position, the contour tables of parameters, coordinates and
-// reactions that are chosen.
-void print_position_tables(MODEL& model, ReportRun& run, ReportStream& out);
+// Sections 8 to 15 go through the positions. Each writes its part of a
+// solved position (`at`), after the reduced loads of the position when a
+// section needs them, and some write once more after the last (`finish`).
+
+// Section 8: the contour tables of parameters, coordinates and reactions.
+bool position_tables_chosen(const Prn_op& p);
+void position_tables_at(MODEL& model, ReportRun& run, int pos, ReportStream& out);
 
 // Sections 9, 11, 12: reduced loads, dynamic indicators, centres of mass.
-void print_reduced_section(MODEL& model, ReportRun& run, ReportStream& out);
-void print_dynamics_section(MODEL& model, ReportRun& run, ReportStream& out);
-void print_mass_centres_section(MODEL& model, ReportRun& run, ReportStream& out);
+void reduced_at(MODEL& model, ReportRun& run, int pos, ReportStream& out);
+void dynamics_finish(MODEL& model, ReportRun& run, ReportStream& out);
+void mass_centres_at(MODEL& model, ReportRun& run, int pos, ReportStream& out);
+void mass_centres_finish(MODEL& model, ReportRun& run, ReportStream& out);
 
 // Sections 10, 13, 14, 15: increments, dependencies, sums, angles.
-void print_increments_section(MODEL& model, ReportRun& run, ReportStream& out);
-void print_deps_section(MODEL& model, ReportRun& run, ReportStream& out);
-void print_sums_section(MODEL& model, ReportRun& run, ReportStream& out);
-void print_angles_section(MODEL& model, ReportRun& run, ReportStream& out);
+void increments_at(MODEL& model, ReportRun& run, int pos, ReportStream& out);
+void deps_at(MODEL& model, ReportRun& run, int pos, ReportStream& out);
+void sums_at(MODEL& model, ReportRun& run, int pos, ReportStream& out);
+void angles_at(MODEL& model, ReportRun& run, int pos, ReportStream& out);
 
 }  // namespace arkn

@@ -45,26 +45,32 @@ void print_contour_coords(const MODEL& m, ReportStream& out) {
   }
 }
 
-// The reactions in the kinematic pairs of the solved position.
-void print_position_reactions(MODEL& m, ReportStream& out) {
-  // TODO(report): reduce_loads of this position once it is on main.
+// The reactions in the kinematic pairs of the solved position (its reduced
+// loads are computed before the sections write the position).
+void print_position_reactions(const MODEL& m, ReportStream& out) {
   out.printf("\n РЕАКЦИИ В КИНЕМАТИЧЕСКИХ ПАРАХ");
   print_reactions(m.dinam, m.space_mode, m.n_contur, m.contur_order, m.conturs, m.units, out);
 }
 
+// The parameter groups chosen.
+ParamGroups chosen_groups(const Prn_op& p) {
+  return {p.s_params != 0, p.s_speeds != 0, p.s_accels != 0};
+}
+
 }  // namespace
 
-void print_position_tables(MODEL& m, ReportRun& run, ReportStream& out) {
+bool position_tables_chosen(const Prn_op& p) {
+  return p.s_params || p.s_speeds || p.s_accels || p.s_coords || p.s_reactions;
+}
+
+void position_tables_at(MODEL& m, ReportRun&, int pos, ReportStream& out) {
   const Prn_op& p = m.prn_op;
-  const ParamGroups groups{p.s_params != 0, p.s_speeds != 0, p.s_accels != 0};
-  const bool params = groups.positions || groups.velocities || groups.accelerations;
-  if (!params && !p.s_coords && !p.s_reactions) return;
-  each_position(m, run, [&](int pos) {
-    out.printf("\n          %2d-ое положение", pos);
-    if (params) print_contour_params(m, groups, out);
-    if (p.s_coords) print_contour_coords(m, out);
-    if (p.s_reactions) print_position_reactions(m, out);
-  });
+  const ParamGroups groups = chosen_groups(p);
+  out.printf("\n          %2d-ое положение", pos);
+  if (groups.positions || groups.velocities || groups.accelerations)
+    print_contour_params(m, groups, out);
+  if (p.s_coords) print_contour_coords(m, out);
+  if (p.s_reactions) print_position_reactions(m, out);
 }
 
 }  // namespace arkn

@@ -1,18 +1,21 @@
 #pragma once
-// The state of one report run: what a section carries from one position to the
-// next. It lives as long as one write_report_body call and nowhere else, so two
-// reports (or a report and a graph window) never disturb each other.
+// The state of one report run: what the sections carry from one position to
+// the next. It lives as long as one write_report_body call and nowhere else,
+// so two reports (or a report and a graph window) never disturb each other.
+#include "dynamics/reduced_loads.h"
 #include "kinematics/calc_driver.h"
 #include "kinematics/increments.h"
-#include "model/access.h"
 #include "model/model.h"
+#include "report/report_stream.h"
 
 namespace arkn {
 
 struct ReportRun {
   int restore_pos = 0;          // the position index the report found
-  bool solved = false;          // a section recalculated positions
+  bool solved = false;          // positions were recalculated
   IncrementsState increments;   // the base value and scales of the increments table
+  ReductionState reduction;     // the previous position of the reduced loads
+  StringReport centre_rows;     // the common-centre table, written after the point masses
 };
 
 // Solves positions 0 .. pos in ascending order and leaves cur_pos at pos: the
@@ -21,19 +24,6 @@ inline void solve_through(MODEL& model, int pos) {
   for (int k = 0; k <= pos; ++k) {
     model.cur_pos = static_cast<std::int16_t>(k);
     solve_position(model);
-  }
-}
-
-// For cur_pos = 0 .. n_pos - 1 in ascending order: solves the position and
-// hands it to `each(pos)`.
-template <class Each>
-void each_position(MODEL& model, ReportRun& run, Each&& each) {
-  run.solved = true;
-  const int n = pos_count(model);
-  for (int pos = 0; pos < n; ++pos) {
-    model.cur_pos = static_cast<std::int16_t>(pos);
-    solve_position(model);
-    each(pos);
   }
 }
 

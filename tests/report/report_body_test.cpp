@@ -40,6 +40,8 @@ MODEL small_model() {
   m.vectors[1].par = {0.1, 0, 0};
   m.vectors[2].par = {0.2, 0, 0};
   m.vectors[3].par = {0.5, 0, 0};
+  m.time_arg.given[2] = 1;
+  m.time_arg.value[2] = 1.0;
   m.dinam.n_force = 1;
   m.dinam.n_moment = 0;
   return m;
@@ -142,6 +144,48 @@ TEST(ReportBody, ChosenTablesOfOnePositionFollowEachOther) {
   EXPECT_EQ(count_of(text, "-ой контур"), 6);
 }
 
+// Every section over the positions: its head once, then one row per position.
+TEST(ReportBody, CycleSectionsHaveOneHeadAndOneRowPerPosition) {
+  struct Case {
+    const char* section;
+    const char* head;
+    std::vector<std::string> rows;  // the beginnings of the rows of positions 0, 1, 2
+  };
+  const Case cases[] = {
+      {"reduced", "\n   Приведенные нагрузки и \n", {"│     0      │", "│     1      │", "│     2      │"}},
+      {"increments", "\n  Изменение угла  вектора N: 1  ", {" I 0 I ", " I 1 I ", " I 2 I "}},
+      {"deps", "\n ЗАВИСИМОСТИ ПАРАМЕТРОВ ВЕКТОРОВ\n", {"│   0 ", "│   1 ", "│   2 "}},
+      {"sums", "\n СЛОЖЕНИЕ ПАРЕМЕТРОВ ВЕКТОРОВ\n", {"│  0 ", "│  1 ", "│  2 "}},
+      {"angles", "\n РАЗНОСТЬ УГЛОВ ВЕКТОРОВ\n", {"│  0 ", "│  1 ", "│  2 "}},
+      // The second pass of the centres of mass: the common centre per position.
+      {"mass_centres", "\n Суммарная масса механизма ", {"│  0   │", "│  1   │", "│  2   │"}},
+  };
+  for (const Case& c : cases) {
+    MODEL m = small_model();
+    const std::string text = body(m, c.section);
+    EXPECT_EQ(count_of(text, c.head), 1) << c.section;
+    const std::vector<std::string> lines = lines_of(text.substr(text.find(c.head)));
+    std::vector<std::string> rows;
+    for (const std::string& line : lines)
+      for (const std::string& row : c.rows)
+        if (line.starts_with(row)) rows.push_back(row);
+    EXPECT_EQ(rows, c.rows) << c.section;
+  }
+}
+
+// The point masses of every position come first, then the common centre; the
+// indicators follow the cycle once.
+TEST(ReportBody, CentresOfMassInTwoPassesAndIndicatorsOnce) {
+  MODEL m = small_model();
+  const std::string centres = body(m, "mass_centres");
+  EXPECT_EQ(count_of(centres, "\n  Kоординаты, скорости и ускорения центров масс векторов "), 1);
+  EXPECT_EQ(count_of(centres, "\n│ 2    "), 1);  // the first row of position 2
+  EXPECT_LT(centres.find("\n│ 2    "), centres.find("\n Суммарная масса механизма "));
+  const std::string dynamics = body(m, "dynamics");
+  EXPECT_EQ(dynamics.find("\n     << Динамические показатели >>    \n Компрессор:"), 0u);
+  EXPECT_EQ(count_of(dynamics, "<< Динамические показатели >>"), 1);
+}
+
 // A contour starts from the end point of its start vector in another contour.
 TEST(ReportBody, CoordinatesStartAtTheEndOfTheStartVector) {
   MODEL m = small_model();
@@ -174,7 +218,11 @@ TEST(ReportBody, SectionsComeInTheirFixedOrder) {
       "\n  Активные моменты",
       "\n           0-ое положение",
       "\n           2-ое положение",
+      "\n   Приведенные нагрузки и ",
       "\n  Изменение угла  вектора N: 1  ",
+      "\n     << Динамические показатели >>    ",
+      "\n  Kоординаты, скорости и ускорения центров масс векторов ",
+      "\n Суммарная масса механизма ",
       "\n ЗАВИСИМОСТИ ПАРАМЕТРОВ ВЕКТОРОВ",
       "\n СЛОЖЕНИЕ ПАРЕМЕТРОВ ВЕКТОРОВ",
       "\n РАЗНОСТЬ УГЛОВ ВЕКТОРОВ",

@@ -6,11 +6,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../model/temp_dir.h"
+#include "dynamics/dvs_file.h"
 #include "model/cp866.h"
 
 extern char** environ;
@@ -99,6 +101,30 @@ TEST(ReportCommand, SectionsOfTheModelByDefaultAndBadOptionsRefused) {
     EXPECT_FALSE(r.err.empty());
   }
   EXPECT_EQ(batch(dir, {"report", dir.file("missing.dat")}).code, 2);
+}
+
+// An engine diagram applied first puts its gas force into the force it names.
+TEST(ReportCommand, EngineDiagramsAreAppliedBeforeTheReport) {
+  TempDir dir;
+  const std::string model = ARKN_BINARY_DIR "/examples/crank_slider.dat";
+  std::array<DVS, kMaxDvs> dvs{};
+  dvs[0].strokes = 1;
+  dvs[0].force_no = 1;
+  dvs[0].crank_vec = 1;
+  dvs[0].piston_vec = 3;
+  dvs[0].bore = 0.08;
+  dvs[0].compr = 9;
+  dvs[0].p_rise = 3;
+  const std::string file = dir.file("engine.dvs");
+  ASSERT_EQ(save_dvs(file, 1, dvs), 1);
+  const Outcome plain = batch(dir, {"report", model, "--sections", "forces"});
+  const Outcome gas = batch(dir, {"report", model, "--sections", "forces", "--dvs", file});
+  ASSERT_EQ(gas.code, 0) << gas.err;
+  EXPECT_NE(gas.out, plain.out);
+  EXPECT_NE(gas.out.find("\n Вектор приложения силы: 3   "), std::string::npos);
+  EXPECT_EQ(batch(dir, {"table", model, "--dvs", file}).code, 0);
+  for (const char* cmd : {"report", "table"})
+    EXPECT_EQ(batch(dir, {cmd, model, "--dvs", dir.file("missing.dvs")}).code, 2) << cmd;
 }
 
 TEST(DxfCommand, WritesBothFilesOfEveryModelIntoTheDirectory) {

@@ -1,0 +1,123 @@
+#include "kinematics/cycle_plan.h"
+
+#include "model/access.h"
+
+namespace arkn {
+namespace {
+
+// Module codes the driver can solve.
+enum Module : int {
+  kModNone = 0,
+  kModCloseVector = 1,
+  kModTwoLengths = 2,
+  kModLengthAngle = 3,
+  kModTwoAngles = 4,
+  kModSpatialClose = 11,   // L, A, B of one vector
+  kModThreeLengths = 21,   // L of three vectors
+};
+
+// The contour's vector list without the numbers that are not user vectors.
+void clean_list(const CONTUR& c, ContourPlan& p) {
+  p.n_list = 0;
+  for (int i = 0; i < vec_count(c); ++i)
+    if (valid_vec(c.vec[i])) p.list[p.n_list++] = c.vec[i];
+}
+
+// The module's functions: the unknown slots with the empty first slot dropped
+// and an empty second slot filled from the third.
+void module_args(const CONTUR& c, ContourPlan& p) {
+  p.vec = {c.unk_vec[0], c.unk_vec[1], c.unk_vec[2]};
+  p.par = {c.unk_par[0], c.unk_par[1], c.unk_par[2]};
+  auto move = [&](int to, int from) {
+    p.vec[to] = p.vec[from];
+    p.par[to] = p.par[from];
+  };
+  if (p.par[0] == kNoPar) move(0, 1), move(1, 2), p.par[2] = kNoPar;
+  if (p.par[1] == kNoPar) move(1, 2), p.par[2] = kNoPar;
+}
+
+// The operation for the contour's module; `none` when its first n functions
+// are not all user vectors.
+ModuleStep module_step(const CONTUR& c, const ContourPlan& p, bool spatial) {
+  auto need = [&](int n, ModuleStep s) {
+    for (int i = 0; i < n; ++i)
+      if (!valid_vec(p.vec[i])) return ModuleStep::none;
+    return s;
+  };
+  switch (c.module) {
+    case kModNone: return ModuleStep::none;
+    case kModCloseVector: return need(1, ModuleStep::close_vector);
+    case kModTwoLengths: return need(2, ModuleStep::two_lengths);
+    case kModLengthAngle: return need(2, ModuleStep::length_angle);
+    case kModTwoAngles: return need(2, ModuleStep::two_angles);
+    case kModSpatialClose: return spatial ? need(1, ModuleStep::spatial_close) : ModuleStep::undefined;
+    case kModThreeLengths: return spatial ? need(3, ModuleStep::three_lengths) : ModuleStep::undefined;
+    default: return ModuleStep::undefined;
+  }
+}
+
+// A planar module's own vectors (the ones its sum leaves out) and the other
+// listed vectors, resolved once. The own vectors are user vectors (module_step
+// checked), so they are inside the model's table.
+void plan_module_vectors(MODEL& m, ContourPlan& p) {
+  int own[2];
+  switch (p.step) {
+    case ModuleStep::close_vector: own[0] = own[1] = p.vec[0]; break;
+    case ModuleStep::two_lengths:
+    case ModuleStep::two_angles: own[0] = p.vec[0], own[1] = p.vec[1]; break;
+    case ModuleStep::length_angle:
+      // S has its length sought, T its angle; code1 = 0 says S is the first.
+      own[0] = (p.par[0] == kParL) ? p.vec[0] : p.vec[1];
+      own[1] = (p.par[0] == kParL) ? p.vec[1] : p.vec[0];
+      break;
+    default: return;
+  }
+  for (int k = 0; k < 2; ++k) {
+    p.own_vec[k] = own[k];
+    p.own[k] = &m.vectors[own[k]];
+  }
+  p.n_other = 0;
+  for (std::int16_t v : p.span())
+    if (v != own[0] && v != own[1]) p.other[p.n_other++] = &m.vectors[v];
+}
+
+// The contour functions that have a record, in the order the differences use them.
+ContourFunctions numeric_functions(const CONTUR& c, int space_mode) {
+  const ContourFunctions all = contour_functions(c, space_mode);
+  ContourFunctions fns;
+  for (int i = 0; i < all.n; ++i)
+    if (valid_vec(all.f[i].vec)) fns.f[fns.n++] = all.f[i];
+  return fns;
+}
+
+// Plans contour record `index`.
+void plan_contour(MODEL& m, int index, ContourPlan& p) {
+  const CONTUR& c = m.conturs[index];
+  Vectors vs(m.vectors);
+  p.index = index;
+  clean_list(c, p);
+  module_args(c, p);
+  p.step = module_step(c, p, m.space_mode == 1);
+  plan_module_vectors(m, p);
+  // The chains do not depend on the variant; 0 stands for any.
+  const PrepassInput in{m.conturs[index], p.span(), m.space_mode, 0,
+                        std::span<const Arg>(m.args.data(), static_cast<std::size_t>(arg_count(m)))};
+  plan_links(in, vs, p.links);
+  p.numeric = numeric_functions(c, m.space_mode);
+  const Functions fn{{c.unk_vec[0], c.unk_vec[1], c.unk_vec[2]},
+                     {c.unk_par[0], c.unk_par[1], c.unk_par[2]}};
+  p.derivs = plan_derivatives(m.space_mode, p.span(), fn, vs);
+}
+
+}  // namespace
+
+void plan_cycle(MODEL& m, CyclePlan& plan) {
+  plan.n = 0;
+  for (int k = 0; k < contur_count(m); ++k) {
+    const int index = m.contur_order[k];
+    if (index < 0 || index >= kMaxContur) continue;
+    plan_contour(m, index, plan.contour[plan.n++]);
+  }
+}
+
+}  // namespace arkn

@@ -1,0 +1,61 @@
+#pragma once
+// What every position of a cycle shares: the parts of the solve that depend
+// only on the model's structure (the solving order, each contour's list,
+// module and unknowns, the links of its vectors, the arguments in use), worked
+// out once before the first position instead of at each of them.
+#include <array>
+#include <cstdint>
+
+#include "kinematics/exact_derivatives.h"
+#include "kinematics/link_prepass.h"
+#include "model/model.h"
+
+namespace arkn {
+
+// The closing operation that solves a contour at every position.
+enum class ModuleStep : std::int8_t {
+  none,           // module 0, or one whose vectors are not user vectors: nothing is solved
+  close_vector,   // module 1
+  two_lengths,    // module 2
+  length_angle,   // module 3
+  two_angles,     // module 4
+  spatial_close,  // module 11, spatial models only
+  three_lengths,  // module 21, spatial models only
+  undefined,      // a code this program has no module for: reported at every position
+};
+
+// One contour as every position solves it. Only the first n_list entries of
+// `list` are valid.
+struct ContourPlan {
+  int index = 0;                                 // contour record 0..5
+  std::array<std::int16_t, kMaxContVec> list;    // its user vectors in contour order
+  int n_list = 0;
+  ModuleStep step = ModuleStep::none;
+  std::array<int, 3> vec{};                      // the module's functions: vector numbers,
+  std::array<int, 3> par{};                      // parameter codes; an empty first slot dropped
+  std::array<Vector*, 2> own{};                  // a planar module's own vectors: U; U1, U2; S, T; F, G
+  std::array<int, 2> own_vec{};                  // their numbers
+  std::array<const Vector*, kMaxContVec> other;  // the listed vectors but its own, in list order
+  int n_other = 0;
+  LinkPlan links;                                // the link chains of its vectors
+  ContourFunctions numeric;                      // the functions the backward differences follow
+  DerivPlan derivs;                              // the functions of the exact derivatives
+
+  VecList span() const { return {list.data(), static_cast<std::size_t>(n_list)}; }
+  std::span<const Vector* const> others() const {
+    return {other.data(), static_cast<std::size_t>(n_other)};
+  }
+};
+
+// The contours in solving order. A plan holds pointers into the vector table
+// of the model it was made for and is good while that model's structure stays
+// as it was.
+struct CyclePlan {
+  std::array<ContourPlan, kMaxContur> contour;
+  int n = 0;
+};
+
+// Plans every contour of the model's solving order.
+void plan_cycle(MODEL& model, CyclePlan& plan);
+
+}  // namespace arkn
