@@ -54,6 +54,7 @@ std::string script_text(const std::string& path) {
   return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
 }
 
+// Plays the script into the program; the picture is saved as it leaves.
 void run_ui(const UiOptions& o) {
   Script script = parse_script(script_text(o.keys));
   if (!script.errors.empty()) {

@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/sdl_window.h"
 #include "shell/entry.h"
+#include "shell/stop_signals.h"
 
 namespace {
 
@@ -27,10 +28,12 @@ std::string batch_tool(const std::string& program) {
 void say_no_display(const std::vector<std::string>& argv, const std::string& why) {
   std::string model;
   if (argv.size() == 2) model = " " + argv[1];
+  const std::string prefix = "no display: ";
+  const std::string reason = why.starts_with(prefix) ? why.substr(prefix.size()) : why;
   std::fprintf(stderr,
                "arkn: no display found (%s); render the screen to a picture instead: "
                "%s ui%s --keys KEYS.txt --shot screen.png\n",
-               why.c_str(), batch_tool(argv[0]).c_str(), model.c_str());
+               reason.c_str(), batch_tool(argv[0]).c_str(), model.c_str());
 }
 
 }  // namespace
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
   // small frame a second the clock needs than drawing it on the calling
   // thread does. A value the user set stays; GPU drivers ignore it.
   setenv("LP_NUM_THREADS", "0", 0);
+  // From here on a stop signal ends the program through its own shut-down.
+  arkn::shell::catch_stop_signals();
   std::string error;
   std::unique_ptr<arkn::SdlWindow> window = arkn::SdlWindow::open("ARKN", error);
   if (!window) {

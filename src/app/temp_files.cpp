@@ -8,6 +8,7 @@ namespace arkn {
 
 namespace {
 
+// The files noted during this run.
 std::vector<std::string>& noted() {
   static std::vector<std::string> files;
   return files;

@@ -77,6 +77,7 @@ void redraw(SPASE_DAT& root) {
   put_text(g.okno.page, g.okno.body_row() + r, g.okno.col, root.config.field_focus, row);
 }
 
+// Writes option k into its group's field of the model.
 void choose(int k, SPASE_DAT& root) {
   const Option& o = kOptions[static_cast<std::size_t>(k)];
   root.model.*o.field = o.value;
@@ -91,6 +92,7 @@ int option_under_mouse(const Control& c) {
   return -1;
 }
 
+// The keys: the arrows walk the options, Space chooses, Enter and Esc close.
 std::int16_t run_keys(SPASE_DAT& root) {
   const Control& c = root.control;
   if (c.key == tui::kChSpace) {
@@ -108,6 +110,7 @@ std::int16_t run_keys(SPASE_DAT& root) {
   return kResDone;
 }
 
+// Keys, then a click on an option, then the window's own handling.
 std::int16_t run(SPASE_DAT& root) {
   Control& c = root.control;
   if (tui::key_read(c) && !tui::alt_held(c)) return run_keys(root);
@@ -123,6 +126,7 @@ std::int16_t run(SPASE_DAT& root) {
   return g.okno.run(c);
 }
 
+// Sets up and opens the dialog with the cursor where it was.
 void open(SPASE_DAT& root) {
   g.title = cp866(" Параметры расчета модели ");
   g.okno.setup(kWinCalcParams, 1, 1, kCol, kRow, kWidth, kHeight, tui::kFixedSize, g.title, {},

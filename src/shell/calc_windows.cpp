@@ -61,6 +61,7 @@ void build_body(CalcWindow& w, const Layout& l, const MODEL& m) {
   w.okno.text = w.body;
 }
 
+// Opens the window; an idle one starts a calculation at position 0.
 void open(CalcWindow& w, const Layout& l, SPASE_DAT& root) {
   w.title = cp866(l.title);
   w.okno.setup(l.number, 1, 1, l.col, l.row, l.width, l.height, tui::kFixedSize, w.title, {},
@@ -116,6 +117,7 @@ bool stepping_key(const Control& c) {
          c.scan != tui::kScanAltF4;
 }
 
+// One position per pass while the calculation runs; ESC ends it.
 std::int16_t run_calc(SPASE_DAT& root) {
   const Control& c = root.control;
   if (g.calc.state == kIdle) return window_run(g.calc, root);

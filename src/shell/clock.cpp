@@ -69,10 +69,12 @@ void fill_body(const std::tm& t) {
   g.okno.text = g.body;
 }
 
+// The cycler's cells: the first six of the body row.
 tui::FieldPlace label_place() {
   return {g.okno.page, g.okno.body_row(), g.okno.col, kLabelWidth};
 }
 
+// The cycler in the body colour, white on magenta while it has the focus.
 tui::FieldColors label_colors() { return {g.okno.attr_body, kFocusedLabel, kFocusedLabel}; }
 
 // True when a window in front of the clock covers the cells of its value,
@@ -106,6 +108,7 @@ std::int16_t tick(SPASE_DAT& root) {
   return kResDone;
 }
 
+// Sets up and opens the clock; the time is read once on the very first open.
 void open(SPASE_DAT& root) {
   g.title = cp866("ЧАСЫ");
   g.labels = cp866("Время:Дата: ");

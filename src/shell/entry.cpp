@@ -182,7 +182,6 @@ void fresh_run() {
   reset_calc_params();
   reset_help_windows();
   reset_clock();
-  clear_stop_request();
   reset_input();
   forget_bottom_messages();
 }

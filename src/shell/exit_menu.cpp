@@ -24,6 +24,7 @@ constexpr std::int16_t kFileSaveAndEnd = 2;
 
 MenuState g_exit;
 
+// Go on, save and leave (through the save dialog), or leave.
 std::int16_t exit_action(int item, SPASE_DAT& root) {
   switch (item) {
     case kGoOn:

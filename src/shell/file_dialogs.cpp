@@ -61,14 +61,18 @@ struct State {
 };
 State g;
 
+// The window of each kind of dialog.
 Dialog& dialog(Kind k) {
   return k == Kind::New ? g.new_file : k == Kind::Open ? g.open_file : g.save_file;
 }
+// New shows the name, the author and the theme; Open and Save the name only.
 int line_count(Kind k) { return k == Kind::New ? 3 : 1; }
+// The title of each kind (UTF-8).
 const char* title_of(Kind k) {
   return k == Kind::New ? " Новый файл " : k == Kind::Open ? " Открыть файл " : " Записать файл ";
 }
 
+// The cells of the field on `line`: from the 13th column, as wide as its text.
 tui::FieldPlace place(const Dialog& d, int line, std::span<const char> text) {
   return {d.okno.page, d.okno.body_row() + line, d.okno.col + kFieldCol,
           static_cast<int>(text.size())};
@@ -98,6 +102,7 @@ void draw_fields(Dialog& d, Kind k, SPASE_DAT& root) {
   tui::text_field(place(d, d.focus, t), colors, t, d.scroll[d.focus], d.cursor[d.focus], quiet);
 }
 
+// Draws the window and its fields again with the values of the model.
 void redraw(Kind k, SPASE_DAT& root) {
   Dialog& d = dialog(k);
   if (!d.okno.is_open()) return;
@@ -106,6 +111,7 @@ void redraw(Kind k, SPASE_DAT& root) {
   draw_fields(d, k, root);
 }
 
+// Sets up and opens the dialog with the focus on the file name.
 void open(Kind k, SPASE_DAT& root) {
   Dialog& d = dialog(k);
   d.title = cp866(title_of(k));
@@ -162,6 +168,7 @@ bool move_focus(Kind k, SPASE_DAT& root) {
   return true;
 }
 
+// The focused field first; what it leaves goes to the window itself.
 std::int16_t run(Kind k, SPASE_DAT& root) {
   Control& c = root.control;
   if (move_focus(k, root)) return kResDone;

@@ -45,6 +45,7 @@ constexpr MenuDef kFile{kWinFileMenu, 1, 1, 32, 6, kFileItems};
 enum FileItem { kFileItemNew, kFileItemOpen, kFileItemSave, kFileItemDxf, kFileItemImport,
                 kFileItemExit };
 
+// New, Open and Save set the dialog's mode first; Exit opens the exit menu.
 std::int16_t file_action(int item, SPASE_DAT& root) {
   switch (item) {
     case kFileItemNew:
@@ -98,6 +99,7 @@ constexpr Win kEditorWindows[] = {
 };
 constexpr int kEditorDisabledItem = 15;
 
+// Opens the editor or result window of the item.
 std::int16_t editor_action(int item, SPASE_DAT& root) {
   if (item == kEditorDisabledItem || item < 0 || item >= static_cast<int>(std::size(kEditorWindows)))
     return kResDone;
@@ -128,6 +130,7 @@ const MenuItemDef kLawItems[] = {
 };
 constexpr MenuDef kLaw{kWinLawMenu, 23, 1, 31, 2, kLawItems};
 
+// Opens the law-14 or the engine sub-menu in place of the pull-down.
 std::int16_t law_action(int item, SPASE_DAT& root) {
   return open_window(item == 0 ? Win::Law14Menu : Win::EngineMenu, root);
 }
@@ -176,6 +179,7 @@ const MenuItemDef kConfigItems[] = {
 constexpr MenuDef kConfig{kWinConfigMenu, 46, 1, 20, 5, kConfigItems};
 enum ConfigItem { kConfigCalcParams, kConfigColours, kConfigVideo, kConfigMouse, kConfigStore };
 
+// The calculation parameters, or the configuration file written.
 std::int16_t config_action(int item, SPASE_DAT& root) {
   switch (item) {
     case kConfigCalcParams:
@@ -208,6 +212,7 @@ constexpr MenuDef kHelp{kWinHelpMenu, 60, 1, 15, 8, kHelpItems};
 constexpr Win kHelpWindows[] = {Win::About, Win::GeneralHelp, Win::ArrayRules, Win::Notation,
                                 Win::WindowKeys};
 
+// Opens the help window of the item.
 std::int16_t help_action(int item, SPASE_DAT& root) {
   if (item < 0 || item >= static_cast<int>(std::size(kHelpWindows))) return kResDone;
   return open_window(kHelpWindows[item], root);

@@ -66,6 +66,7 @@ constexpr Kind kKinds[] = {
     {Win::EngineSave, kWinEngineSave, nullptr, false},
 };
 
+// True when entry k of kKinds is kind k.
 constexpr bool in_order() {
   for (std::size_t i = 0; i < std::size(kKinds); ++i)
     if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
@@ -73,6 +74,7 @@ constexpr bool in_order() {
 }
 static_assert(in_order(), "kKinds lists the kinds in the order of Win");
 
+// The entry of a kind.
 const Kind& info(Win kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 
 }  // namespace

@@ -41,6 +41,7 @@ std::int16_t key_to_last_window(std::uint8_t scan, SPASE_DAT& root) {
   return send(0, kMsgRun, root);
 }
 
+// Acts on the window below the bar, on all windows, or opens the list.
 std::int16_t windows_action(int item, SPASE_DAT& root) {
   if (item == kList) {
     windows()[0] = {editor_menu, nullptr};

@@ -1,5 +1,6 @@
 // The program's start and end: the command line, the usage and refusal
 // screens, the configuration file, the shut-down.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -212,6 +213,17 @@ TEST_F(Entry, TheBatchToolRunsTheProgramOnAScriptAndSavesPictures) {
   std::ofstream(at("bad.txt")) << "press the red button\n";
   EXPECT_EQ(batch("ui --keys bad.txt"), 2);
   EXPECT_NE(read_text(at("err.txt")).find("bad.txt:1"), std::string::npos);
+}
+
+TEST_F(Entry, WithoutADisplayTheProgramSaysSoInOneLineAndNamesTheBatchTool) {
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" ARKN_BINARY_DIR
+                          "/arkn' m.dat >out.txt 2>err.txt";
+  const int status = std::system(cmd.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  const std::string err = read_text(at("err.txt"));
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("no display found"), std::string::npos) << err;
+  EXPECT_NE(err.find("arkn-batch ui m.dat --keys"), std::string::npos) << err;
 }
 
 }  // namespace

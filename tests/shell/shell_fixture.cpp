@@ -7,6 +7,7 @@
 #include "platform/script.h"
 #include "shell/clock.h"
 #include "shell/entry.h"
+#include "shell/stop_signals.h"
 #include "shell/window_table.h"
 
 namespace arkn::shell {
@@ -41,6 +42,7 @@ void ShellTest::SetUp() {
   std::filesystem::current_path(dir_);
   set_test_second(30);
   set_time_source(fixed_time);
+  clear_stop_request();  // a signal an earlier test raised
 }
 
 void ShellTest::TearDown() {
