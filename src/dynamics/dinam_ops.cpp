@@ -1,5 +1,7 @@
 #include "dynamics/dinam_ops.h"
 
+#include <string>
+
 #include "model/access.h"
 #include "model/cp866.h"
 #include "model/model_ops.h"
@@ -20,19 +22,27 @@ void resample_loads(Dinam& d, int n_new, int n_old) {
 
 namespace {
 
+// The last column (planar) or the last two (spatial) of the table, in code
+// page 866.
 struct ReactionRules {
-  const char* top;
-  const char* heading;
-  const char* rule;
-  const char* bottom;
+  std::string top;
+  std::string heading;
+  std::string rule;
+  std::string bottom;
 };
 
-// The last column (planar) or the last two (spatial) of the table.
-const ReactionRules kPlanarRules = {"────────────────┐", " УГOЛ PEAK.ШAP. │",
-                                    "────────────────┤", "────────────────┘"};
-const ReactionRules kSpatialRules = {
-    "───────────────────┬───────────────────┐", " УГOЛ \"A\" PEAK.ШAP.│ УГOЛ \"B\" PEAK.ШAP.│",
-    "───────────────────┼───────────────────┤", "───────────────────┴───────────────────┘"};
+// The rule pieces converted once, on first use: the table is written for
+// every contour at every position, too often to convert its literals anew.
+const ReactionRules& reaction_rules(bool spatial) {
+  static const ReactionRules planar = {cp866("────────────────┐"), cp866(" УГOЛ PEAK.ШAP. │"),
+                                       cp866("────────────────┤"), cp866("────────────────┘")};
+  static const ReactionRules spatial_rules = {
+      cp866("───────────────────┬───────────────────┐"),
+      cp866(" УГOЛ \"A\" PEAK.ШAP.│ УГOЛ \"B\" PEAK.ШAP.│"),
+      cp866("───────────────────┼───────────────────┤"),
+      cp866("───────────────────┴───────────────────┘")};
+  return spatial ? spatial_rules : planar;
+}
 
 // Element [c][j] of a reaction table, or 0 past the ten joints stored per contour.
 double reaction(const ReactionTable& t, int c, int j) {
@@ -42,13 +52,13 @@ double reaction(const ReactionTable& t, int c, int j) {
 // One contour's table: n + 1 joint rows for a contour of n vectors.
 void print_contour_reactions(const Dinam& d, bool spatial, int c, const CONTUR& contur,
                              double f_ang, ReportStream& out) {
-  const ReactionRules& r = spatial ? kSpatialRules : kPlanarRules;
+  const ReactionRules& r = reaction_rules(spatial);
   out.printf("\n┌%-3d контур─┬──────────────┬──────────────┬", c);
-  out.write(cp866(r.top));
+  out.write(r.top);
   out.printf("\n│ N ШAPHИPA │ PEAK. CTEPЖ. │  PEAK. ШAP.  │");
-  out.write(cp866(r.heading));
+  out.write(r.heading);
   out.printf("\n├───────────┼──────────────┼──────────────┼");
-  out.write(cp866(r.rule));
+  out.write(r.rule);
   int n = vec_count(contur);
   for (int j = 0; j <= n; ++j) {
     // The joint after the last-but-one vector has no link reaction of its own.
@@ -58,7 +68,7 @@ void print_contour_reactions(const Dinam& d, bool spatial, int c, const CONTUR& 
     if (spatial) out.printf("    %12.3f   │", reaction(d.reac_b, c, j) * f_ang);
   }
   out.printf("\n└───────────┴──────────────┴──────────────┴");
-  out.write(cp866(r.bottom));
+  out.write(r.bottom);
 }
 
 }  // namespace

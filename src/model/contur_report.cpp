@@ -1,6 +1,7 @@
 #include "model/contur_report.h"
 
 #include <cmath>
+#include <string>
 
 #include "model/access.h"
 #include "model/cp866.h"
@@ -10,14 +11,25 @@
 namespace arkn {
 namespace {
 
-constexpr const char* kCell = "───────────";  // the rule over one column of 11 characters
+// The three rules of a vector table.
+enum class Rule { kTop, kMiddle, kBottom };
 
-// "\n<left>", `cells` column rules, "<right>".
-void rule(ReportStream& out, const char* left, int cells, const char* right) {
-  out.write("\n");
-  out.write(cp866(left));
-  for (int k = 0; k < cells; ++k) out.write(cp866(kCell));
-  out.write(cp866(right));
+// "\n<left>", `cells` column rules of 11 characters, "<right>". The pieces are
+// converted to code page 866 once, on first use: a rule is written for every
+// contour at every position, and converting the literals cell by cell took
+// about an eighth of a whole report.
+void rule(ReportStream& out, Rule kind, int cells) {
+  struct Ends {
+    std::string left, right;
+  };
+  static const Ends ends[] = {{cp866("\n┌───┬"), cp866("┐")},
+                              {cp866("\n├тор┼"), cp866("┤")},
+                              {cp866("\n└───┴"), cp866("┘")}};
+  static const std::string cell = cp866("───────────");
+  const Ends& e = ends[static_cast<int>(kind)];
+  out.write(e.left);
+  for (int k = 0; k < cells; ++k) out.write(cell);
+  out.write(e.right);
 }
 
 // The column heading of the chosen groups with their units.
@@ -96,14 +108,14 @@ void print_params(const CONTUR& c, ParamGroups g, int space_mode, const ED_IZM& 
     out.printf("\n                       Zv= %10.4g %s)", c.zo * f_len, len);
   else
     out.printf(")");
-  rule(out, "┌───┬", cw, "┐");
+  rule(out, Rule::kTop, cw);
   print_param_heading(g, spatial, u, out);
-  rule(out, "├тор┼", cw, "┤");
+  rule(out, Rule::kMiddle, cw);
   for (int i = 0; i < vec_count(c); ++i) {
     const Vector* v = vector_at(vectors, c.vec[i]);
     if (v) print_param_row(c.vec[i], *v, g, n, u, out);
   }
-  rule(out, "└───┴", cw, "┘");
+  rule(out, Rule::kBottom, cw);
 }
 
 void print_coords(const CONTUR& c, int space_mode, const std::array<double, 3>& start_end,
@@ -120,11 +132,11 @@ void print_coords(const CONTUR& c, int space_mode, const std::array<double, 3>& 
     out.printf("\n                  Z= %10.5g %s)", p[2] * f, len);
   else
     out.printf(")");
-  rule(out, "┌───┬", n, "┐");
+  rule(out, Rule::kTop, n);
   out.printf("\n│Век│     X,%s      Y,%s   ", len, len);
   if (spatial) out.printf("    Z,%s   ", len);
   out.printf("│");
-  rule(out, "├тор┼", n, "┤");
+  rule(out, Rule::kMiddle, n);
   for (int i = 0; i < vec_count(c); ++i) {
     int number = c.vec[i];
     const Vector* v = vector_at(vectors, number);
@@ -136,7 +148,7 @@ void print_coords(const CONTUR& c, int space_mode, const std::array<double, 3>& 
     if (spatial) out.printf(" %-10.5g", p[2] * f);
     out.printf("│");
   }
-  rule(out, "└───┴", n, "┘");
+  rule(out, Rule::kBottom, n);
 }
 
 }  // namespace arkn

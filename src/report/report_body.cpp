@@ -68,6 +68,13 @@ void print_cycle_sections(MODEL& m, ReportRun& run, ReportStream& out) {
     any |= chosen[s] = kCycleSections[s].chosen(m.prn_op);
   if (!any) return;
   std::array<StringReport, kCycleSections.size()> parts;
+  // The first chosen section comes right after what is written already, so it
+  // writes straight to the report: its text, the largest, is neither grown in
+  // a buffer of its own nor copied again.
+  std::array<ReportStream*, kCycleSections.size()> to{};
+  std::size_t first = 0;
+  while (!chosen[first]) ++first;
+  for (std::size_t s = 0; s < kCycleSections.size(); ++s) to[s] = s == first ? &out : &parts[s];
   const bool reduce = needs_reduction(m.prn_op);
   run.solved = true;
   for (int pos = 0; pos < pos_count(m); ++pos) {
@@ -75,12 +82,12 @@ void print_cycle_sections(MODEL& m, ReportRun& run, ReportStream& out) {
     solve_position(m);
     if (reduce) reduce_loads(m, pos, run.reduction);
     for (std::size_t s = 0; s < kCycleSections.size(); ++s)
-      if (chosen[s] && kCycleSections[s].at) kCycleSections[s].at(m, run, pos, parts[s]);
+      if (chosen[s] && kCycleSections[s].at) kCycleSections[s].at(m, run, pos, *to[s]);
   }
   for (std::size_t s = 0; s < kCycleSections.size(); ++s) {
     if (!chosen[s]) continue;
-    if (kCycleSections[s].finish) kCycleSections[s].finish(m, run, parts[s]);
-    out.write(parts[s].text);
+    if (kCycleSections[s].finish) kCycleSections[s].finish(m, run, *to[s]);
+    if (s != first) out.write(parts[s].text);
   }
 }
 

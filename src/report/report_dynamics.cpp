@@ -21,10 +21,12 @@ void dynamics_finish(MODEL& m, ReportRun&, ReportStream& out) {
 }
 
 // The point masses of the position go to the report, its common centre to a
-// table of its own that follows them all.
+// table of its own that follows them all. The printing walk already sets the
+// total mass and the common centre, so the computing-only walk over the same
+// solved position would give the same values again: it is left out, which
+// halves the cost of the section.
 void mass_centres_at(MODEL& m, ReportRun& run, int pos, ReportStream& out) {
   mass_centres(m, 0, pos, &out);
-  mass_centres(m, 1, pos, nullptr);
   print_mass_centre(m.dinam, m.space_mode, pos, pos_count(m), m.units, run.centre_rows);
 }
 

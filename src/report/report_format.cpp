@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "report/short_decimal.h"
+
 namespace arkn {
 namespace {
 
@@ -27,13 +29,16 @@ int read_number(std::string_view s, std::size_t& i) {
   return n;
 }
 
-// A double as printf's f, e or g conversion with the given precision; an
+// A double as printf's f, e or g conversion with the given precision: the
+// common values by the short exact path, the others by std::to_chars; an
 // outsize result (a huge value in f) falls back to snprintf.
 void put_double(std::string& out, double v, char conv, int precision, int width, bool left) {
   const std::chars_format fmt = conv == 'f'   ? std::chars_format::fixed
                                 : conv == 'e' ? std::chars_format::scientific
                                               : std::chars_format::general;
   char buf[400];
+  const int quick = conv == 'e' ? 0 : short_decimal(v, conv, precision < 0 ? 6 : precision, buf);
+  if (quick > 0) return pad(out, std::string_view(buf, static_cast<std::size_t>(quick)), width, left);
   const auto r = std::to_chars(buf, buf + sizeof buf, v, fmt, precision < 0 ? 6 : precision);
   if (r.ec == std::errc()) return pad(out, std::string_view(buf, r.ptr - buf), width, left);
   const std::string conversion = std::string(left ? "%-*.*" : "%*.*") + conv;

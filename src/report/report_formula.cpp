@@ -212,20 +212,27 @@ void link_term(const MODEL& m, const Vector& vec, int j, ReportStream& out) {
     out.printf("%1c%-3d %1c%1c%-10.8g ", src, vec.link_vec[j], op[0], op[1], k);
 }
 
+// True when parameter j of the vector is linked: a link code 0..2 (3 is
+// none) to a user vector.
+bool is_linked(const Vector& vec, int j) {
+  const int par = vec.link_par[j];
+  return par >= kParL && par <= kParB && valid_vec(vec.link_vec[j]);
+}
+
 }  // namespace
 
 void print_links(const MODEL& m, FormulaKind kind, ReportStream& out) {
   out.printf("\n  Связи векторов");
-  // The parameters listed are L, and A too in a spatial model; a parameter is
-  // listed when its link code is not above space_mode + 2.
-  const int mode = is_spatial(m.space_mode) ? 1 : 0;
+  // Every parameter the model uses (L and A, and B in a spatial model) that
+  // is linked to a parameter of a user vector gets a line.
+  const int n_par = is_spatial(m.space_mode) ? 3 : 2;
   bool any = false;
   for (int k = 0; k < used_count(m); ++k) {
     const int v = used_vector(m, k);
     const Vector* vec = vector_at(m.vectors, v);
     if (!vec) continue;
-    for (int j = 0; j <= mode; ++j) {
-      if (vec->link_par[j] > mode + 2) continue;
+    for (int j = 0; j < n_par; ++j) {
+      if (!is_linked(*vec, j)) continue;
       out.printf("\n  %c%-3d = ", link_letter(j), v);
       link_arguments(m, v, j, out);
       link_functions(m, v, j, out);

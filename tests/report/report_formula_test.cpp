@@ -47,11 +47,16 @@ MODEL three_contours() {
   m.n_arg = 1;
   m.args[0].vec = 3;
   m.args[0].par = kParL;
-  // L of 2 is A of 7 times 2.5; L of 3 follows L of 1 with the ratio 0.5.
+  // L of 2 is A of 7 times 2.5 and A of 2 is A of 3 plus 30 degrees; L of 3
+  // follows L of 1 with the ratio 0.5.
   m.vectors[2].link_par[0] = 1;
   m.vectors[2].link_vec[0] = 7;
   m.vectors[2].link_op[0] = kLinkMul;
   m.vectors[2].link_k[0] = 2.5;
+  m.vectors[2].link_par[1] = 1;
+  m.vectors[2].link_vec[1] = 3;
+  m.vectors[2].link_op[1] = kLinkAdd;
+  m.vectors[2].link_k[1] = 30 * kDeg;
   m.vectors[3].link_par[0] = 0;
   m.vectors[3].link_vec[0] = 1;
   m.vectors[3].link_op[0] = kLinkRatio;
@@ -87,6 +92,8 @@ TEST(Formula, ParametricBoxesOfAPairThenASingleBlockAndTheLinks) {
       "",
       "  Связи векторов",
       "  L2   = ",
+      // An angle link of a planar model is listed too.
+      "  A2   =  Функция 1   контура ",
       "  L3   =  0   агумент модели  Функция 1   контура ",
   };
   EXPECT_EQ(lines_of(formula(three_contours(), FormulaKind::kParametric)), expected);
@@ -127,16 +134,17 @@ TEST(Formula, CalculatedValueTablesRunUntilBothContoursAreClosed) {
       row("│ 4│    0.400 │   40.000 │"), row("│ 5│    0.500 │   50.000 │"), bottom,
       "", "  Связи векторов",
       "  L2   = A7   * 2.5        ",
+      "  A2   =  Функция 1   контура A3   + 30         ",
       "  L3   =  0   агумент модели  Функция 1   контура L1   (i=0.5       ) "};
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 23, lines.end()), single);
 }
 
-TEST(Formula, SpatialTablesHaveThreeColumnsAndLinkLinesForLAndA) {
+TEST(Formula, SpatialTablesHaveThreeColumnsAndLinkLinesOfLinkedParametersOnly) {
   MODEL m;
   m.space_mode = 1;
   m.n_contur = 1;
   m.contur_order[0] = 4;
-  set_contour(m, 4, {7});
+  set_contour(m, 4, {7, 8});
   m.conturs[4].module = 11;
   m.conturs[4].unk_par = {0, 1, 2};
   m.conturs[4].unk_vec = {7, 7, 7};
@@ -145,14 +153,18 @@ TEST(Formula, SpatialTablesHaveThreeColumnsAndLinkLinesForLAndA) {
   m.vectors[7].link_vec[1] = 9;
   m.vectors[7].link_op[1] = kLinkAdd;
   m.vectors[7].link_k[1] = 15 * kDeg;
+  m.vectors[7].link_par[2] = 0;
+  m.vectors[7].link_vec[2] = 9;
+  m.vectors[7].link_op[2] = kLinkSub;
+  m.vectors[7].link_k[2] = 2 * kDeg;  // an angle operand, shown in the angle unit
   m.n_arg = 1;
   build_used_vec(m);
   const std::vector<std::string> expected = {
       "",
       "        PACЧETHAЯ  ФOPMУЛA  MOДEЛИ   ",
       kTop,
-      "│           M4 = 1              │    ",
-      "│            ( 7)               │    ",
+      "│           M4 = 2              │    ",
+      "│            ( 7, 8)            │    ",
       "│       Пp11 ( R7  A7  B7 )     │    ",
       kBlankLine,
       kBottom,
@@ -161,12 +173,13 @@ TEST(Formula, SpatialTablesHaveThreeColumnsAndLinkLinesForLAndA) {
       "│N │   R,м    │  A,гpад  │  B,гpад  │",
       "├──┼──────────┼──────────┼──────────┤",
       "│ 7│    0.250 │   90.000 │  -45.000 │",
+      "│ 8│    0.000 │    0.000 │    0.000 │",
       "└──┴──────────┴──────────┴──────────┘",
       "",
       "  Связи векторов",
-      // In a spatial model L and A are listed, linked or not ("_" = no link).
-      "  L7   =  Функция 4   контура _0   + 0          ",
+      // L of 7 and all of 8 have no link: no lines, though L7 is a function.
       "  A7   =  Функция 4   контура B9   + 15         ",
+      "  B7   =  Функция 4   контура L9   - 2          ",
   };
   EXPECT_EQ(lines_of(formula(m, FormulaKind::kCalculated)), expected);
 }
@@ -177,6 +190,11 @@ TEST(Formula, LinksOfAModelWithoutLinksAreAbsentAndBadCodesPrintBlanks) {
   m.contur_order[0] = 0;
   set_contour(m, 0, {1, 60, 2});  // 60 is no user vector
   m.conturs[0].unk_par = {7, -1, 3};
+  // A link code without a user vector to link to is no link.
+  m.vectors[1].link_par[0] = 0;
+  m.vectors[1].link_vec[0] = 0;
+  m.vectors[2].link_par[1] = 1;
+  m.vectors[2].link_vec[1] = 51;
   build_used_vec(m);
   const std::vector<std::string> lines = lines_of(formula(m, FormulaKind::kCalculated));
   EXPECT_EQ(lines[4], "│         ( 1,60, 2)            │    ");
