@@ -28,13 +28,12 @@ double time_step(const MODEL& m, int pos) {
   return pos_count(m) > 1 ? t[1] - t[0] : 0.0;
 }
 
-// Sets the driven parameter of every argument in use to its value at pos.
-void set_arguments(MODEL& m, int pos, double dt) {
-  for (int i = 0; i < arg_count(m); ++i) {
-    const Arg& a = m.args[i];
-    Vector* v = vector_at(m.vectors, a.vec);
-    if (!v) continue;
-    const int c = a.par;
+// Sets the driven parameter of every planned argument to its value at pos.
+void set_arguments(const CyclePlan& plan, int pos, double dt) {
+  for (int i = 0; i < plan.n_arg; ++i) {
+    const Arg& a = *plan.arg[i].arg;
+    Vector* v = plan.arg[i].v;
+    const int c = plan.arg[i].par;
     if (c >= kParL && c <= kParB) {
       if (pos == 0) {
         v->par[c] = a.value[0];
@@ -185,7 +184,7 @@ void differentiate(double x_new, double x_old, double& vel, double& acc, double 
 void solve_position(MODEL& m, const CyclePlan& plan) {
   const int pos = current_pos(m);
   const double dt = time_step(m, pos);
-  set_arguments(m, pos, dt);
+  set_arguments(plan, pos, dt);
   solve_conturs(m, plan, pos, dt, true);
 }
 

@@ -112,6 +112,13 @@ void plan_contour(MODEL& m, int index, ContourPlan& p) {
 }  // namespace
 
 void plan_cycle(MODEL& m, CyclePlan& plan) {
+  // An argument of no user vector or of a code outside 0..8 sets nothing.
+  plan.n_arg = 0;
+  for (int i = 0; i < arg_count(m); ++i) {
+    const Arg& a = m.args[i];
+    Vector* v = vector_at(m.vectors, a.vec);
+    if (v && valid_par_code(a.par)) plan.arg[plan.n_arg++] = {&a, v, a.par};
+  }
   plan.n = 0;
   for (int k = 0; k < contur_count(m); ++k) {
     const int index = m.contur_order[k];

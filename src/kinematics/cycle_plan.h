@@ -47,10 +47,19 @@ struct ContourPlan {
   }
 };
 
-// The contours in solving order. A plan holds pointers into the vector table
-// of the model it was made for and is good while that model's structure stays
-// as it was.
+// A model argument in use that drives a user vector.
+struct ArgPlan {
+  const Arg* arg;  // its values per position
+  Vector* v;       // the driven vector
+  int par;         // the parameter code, 0..8
+};
+
+// The arguments in their order and the contours in solving order. A plan
+// holds pointers into the model it was made for and is good while that
+// model's structure stays as it was.
 struct CyclePlan {
+  std::array<ArgPlan, kMaxArg> arg;
+  int n_arg = 0;
   std::array<ContourPlan, kMaxContur> contour;
   int n = 0;
 };
