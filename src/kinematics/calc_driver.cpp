@@ -62,7 +62,8 @@ Solved run_module(MODEL& m, const ContourPlan& p, int variant) {
     case Step::close_vector: close_vector_given(planar_sum(p.others()), *p.own[0]); break;
     case Step::two_lengths: two_lengths_given(planar_sum(p.others()), *p.own[0], *p.own[1]); break;
     case Step::length_angle:
-      length_angle_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[1], variant, c.close);
+      length_angle_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[1], variant,
+                         c.close);
       break;
     case Step::two_angles:
       two_angles_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[0], p.own_vec[1],
@@ -132,8 +133,7 @@ void solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool deriv
   // Without chains the pre-pass has nothing to do.
   bool bodies = false;
   if (links.n_chain > 0) {
-    const PrepassInput in{c, p.span(), m.space_mode, variant,
-                          std::span<const Arg>(m.args.data(), static_cast<std::size_t>(arg_count(m)))};
+    const PrepassInput in{c, p.span(), m.space_mode, variant, args_in_use(m)};
     bodies = run_links(in, links, vs) != 0;
   }
   if (!bodies) {

@@ -100,8 +100,7 @@ void plan_contour(MODEL& m, int index, ContourPlan& p) {
   p.step = module_step(c, p, m.space_mode == 1);
   plan_module_vectors(m, p);
   // The chains do not depend on the variant; 0 stands for any.
-  const PrepassInput in{m.conturs[index], p.span(), m.space_mode, 0,
-                        std::span<const Arg>(m.args.data(), static_cast<std::size_t>(arg_count(m)))};
+  const PrepassInput in{m.conturs[index], p.span(), m.space_mode, 0, args_in_use(m)};
   plan_links(in, vs, p.links);
   p.numeric = numeric_functions(c, m.space_mode);
   const Functions fn{{c.unk_vec[0], c.unk_vec[1], c.unk_vec[2]},

@@ -5,9 +5,11 @@
 // out once before the first position instead of at each of them.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "kinematics/exact_derivatives.h"
 #include "kinematics/link_prepass.h"
+#include "model/access.h"
 #include "model/model.h"
 
 namespace arkn {
@@ -33,7 +35,8 @@ struct ContourPlan {
   Step step = Step::none;
   std::array<int, 3> vec{};                      // the module's functions: vector numbers,
   std::array<int, 3> par{};                      // parameter codes; an empty first slot dropped
-  std::array<Vector*, 2> own{};                  // a planar module's own vectors: U; U1, U2; S, T; F, G
+  std::array<Vector*, 2> own{};                  // a planar module's own vectors:
+                                                 // U; U1, U2; S, T; F, G
   std::array<int, 2> own_vec{};                  // their numbers
   std::array<const Vector*, kMaxContVec> other;  // the listed vectors but its own, in list order
   int n_other = 0;
@@ -64,7 +67,12 @@ struct CyclePlan {
   int n = 0;
 };
 
-// Plans every contour of the model's solving order.
+// The model arguments in use.
+inline std::span<const Arg> args_in_use(const MODEL& m) {
+  return {m.args.data(), static_cast<std::size_t>(arg_count(m))};
+}
+
+// Plans the arguments in use and every contour of the model's solving order.
 void plan_cycle(MODEL& model, CyclePlan& plan);
 
 }  // namespace arkn
