@@ -108,16 +108,21 @@ void plan_contour(MODEL& m, int index, ContourPlan& p) {
   p.derivs = plan_derivatives(m.space_mode, p.span(), fn, vs);
 }
 
-}  // namespace
-
-void plan_cycle(MODEL& m, CyclePlan& plan) {
-  // An argument of no user vector or of a code outside 0..8 sets nothing.
+// The arguments in use; one of no user vector or of a code outside 0..8
+// sets nothing and is left out.
+void plan_arguments(MODEL& m, CyclePlan& plan) {
   plan.n_arg = 0;
   for (int i = 0; i < arg_count(m); ++i) {
     const Arg& a = m.args[i];
     Vector* v = vector_at(m.vectors, a.vec);
     if (v && valid_par_code(a.par)) plan.arg[plan.n_arg++] = {&a, v, a.par};
   }
+}
+
+}  // namespace
+
+void plan_cycle(MODEL& m, CyclePlan& plan) {
+  plan_arguments(m, plan);
   plan.n = 0;
   for (int k = 0; k < contur_count(m); ++k) {
     const int index = m.contur_order[k];
