@@ -28,13 +28,12 @@ double time_step(const MODEL& m, int pos) {
   return pos_count(m) > 1 ? t[1] - t[0] : 0.0;
 }
 
-// Sets the driven parameter of every argument in use to its value at pos.
-void set_arguments(MODEL& m, int pos, double dt) {
-  for (int i = 0; i < arg_count(m); ++i) {
-    const Arg& a = m.args[i];
-    Vector* v = vector_at(m.vectors, a.vec);
-    if (!v) continue;
-    const int c = a.par;
+// Sets the driven parameter of every planned argument to its value at pos.
+void set_arguments(const CyclePlan& plan, int pos, double dt) {
+  for (int i = 0; i < plan.n_arg; ++i) {
+    const Arg& a = *plan.arg[i].arg;
+    Vector* v = plan.arg[i].v;
+    const int c = plan.arg[i].par;
     if (c >= kParL && c <= kParB) {
       if (pos == 0) {
         v->par[c] = a.value[0];
@@ -63,7 +62,8 @@ Solved run_module(MODEL& m, const ContourPlan& p, int variant) {
     case ModuleStep::close_vector: close_vector_given(planar_sum(p.others()), *p.own[0]); break;
     case ModuleStep::two_lengths: two_lengths_given(planar_sum(p.others()), *p.own[0], *p.own[1]); break;
     case ModuleStep::length_angle:
-      length_angle_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[1], variant, c.close);
+      length_angle_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[1], variant,
+                         c.close);
       break;
     case ModuleStep::two_angles:
       two_angles_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[0], p.own_vec[1],
@@ -133,8 +133,7 @@ void solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool deriv
   // Without chains the pre-pass has nothing to do.
   bool bodies = false;
   if (links.n_chain > 0) {
-    const PrepassInput in{c, p.span(), m.space_mode, variant,
-                          std::span<const Arg>(m.args.data(), static_cast<std::size_t>(arg_count(m)))};
+    const PrepassInput in{c, p.span(), m.space_mode, variant, args_in_use(m)};
     bodies = run_links(in, links, vs) != 0;
   }
   if (!bodies) {
@@ -185,7 +184,7 @@ void differentiate(double x_new, double x_old, double& vel, double& acc, double 
 void solve_position(MODEL& m, const CyclePlan& plan) {
   const int pos = current_pos(m);
   const double dt = time_step(m, pos);
-  set_arguments(m, pos, dt);
+  set_arguments(plan, pos, dt);
   solve_conturs(m, plan, pos, dt, true);
 }
 

@@ -100,8 +100,7 @@ void plan_contour(MODEL& m, int index, ContourPlan& p) {
   p.step = module_step(c, p, m.space_mode == 1);
   plan_module_vectors(m, p);
   // The chains do not depend on the variant; 0 stands for any.
-  const PrepassInput in{m.conturs[index], p.span(), m.space_mode, 0,
-                        std::span<const Arg>(m.args.data(), static_cast<std::size_t>(arg_count(m)))};
+  const PrepassInput in{m.conturs[index], p.span(), m.space_mode, 0, args_in_use(m)};
   plan_links(in, vs, p.links);
   p.numeric = numeric_functions(c, m.space_mode);
   const Functions fn{{c.unk_vec[0], c.unk_vec[1], c.unk_vec[2]},
@@ -109,9 +108,21 @@ void plan_contour(MODEL& m, int index, ContourPlan& p) {
   p.derivs = plan_derivatives(m.space_mode, p.span(), fn, vs);
 }
 
+// The arguments in use; one of no user vector or of a code outside 0..8
+// sets nothing and is left out.
+void plan_arguments(MODEL& m, CyclePlan& plan) {
+  plan.n_arg = 0;
+  for (int i = 0; i < arg_count(m); ++i) {
+    const Arg& a = m.args[i];
+    Vector* v = vector_at(m.vectors, a.vec);
+    if (v && valid_par_code(a.par)) plan.arg[plan.n_arg++] = {&a, v, a.par};
+  }
+}
+
 }  // namespace
 
 void plan_cycle(MODEL& m, CyclePlan& plan) {
+  plan_arguments(m, plan);
   plan.n = 0;
   for (int k = 0; k < contur_count(m); ++k) {
     const int index = m.contur_order[k];

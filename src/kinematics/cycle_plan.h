@@ -5,9 +5,11 @@
 // out once before the first position instead of at each of them.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "kinematics/exact_derivatives.h"
 #include "kinematics/link_prepass.h"
+#include "model/access.h"
 #include "model/model.h"
 
 namespace arkn {
@@ -33,7 +35,8 @@ struct ContourPlan {
   ModuleStep step = ModuleStep::none;
   std::array<int, 3> vec{};                      // the module's functions: vector numbers,
   std::array<int, 3> par{};                      // parameter codes; an empty first slot dropped
-  std::array<Vector*, 2> own{};                  // a planar module's own vectors: U; U1, U2; S, T; F, G
+  std::array<Vector*, 2> own{};                  // a planar module's own vectors:
+                                                 // U; U1, U2; S, T; F, G
   std::array<int, 2> own_vec{};                  // their numbers
   std::array<const Vector*, kMaxContVec> other;  // the listed vectors but its own, in list order
   int n_other = 0;
@@ -47,15 +50,29 @@ struct ContourPlan {
   }
 };
 
-// The contours in solving order. A plan holds pointers into the vector table
-// of the model it was made for and is good while that model's structure stays
-// as it was.
+// A model argument in use that drives a user vector.
+struct ArgPlan {
+  const Arg* arg;  // its values per position
+  Vector* v;       // the driven vector
+  int par;         // the parameter code, 0..8
+};
+
+// The arguments in their order and the contours in solving order. A plan
+// holds pointers into the model it was made for and is good while that
+// model's structure stays as it was.
 struct CyclePlan {
+  std::array<ArgPlan, kMaxArg> arg;
+  int n_arg = 0;
   std::array<ContourPlan, kMaxContur> contour;
   int n = 0;
 };
 
-// Plans every contour of the model's solving order.
+// The model arguments in use.
+inline std::span<const Arg> args_in_use(const MODEL& m) {
+  return {m.args.data(), static_cast<std::size_t>(arg_count(m))};
+}
+
+// Plans the arguments in use and every contour of the model's solving order.
 void plan_cycle(MODEL& model, CyclePlan& plan);
 
 }  // namespace arkn

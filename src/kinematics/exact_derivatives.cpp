@@ -362,7 +362,8 @@ int linked_derivatives(int space_mode, VecList list, const Functions& fn, Vector
   return linked_derivatives(plan_derivatives(space_mode, list, fn, vectors), list, vectors, follow);
 }
 
-int linked_derivatives(const DerivPlan& p, VecList list, Vectors vectors, const LinkedRates& follow) {
+int linked_derivatives(const DerivPlan& p, VecList list, Vectors vectors,
+                       const LinkedRates& follow) {
   if (p.n_fn < 2) return kSkipped;
   const int n = p.n_fn;
   double keep_vel[3], keep_acc[3];

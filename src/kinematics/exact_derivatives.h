@@ -47,13 +47,13 @@ struct DerivPlan {
     const Vector* x;  // a listed vector present in the table
     bool l, a;        // its length, its angle is a function
   };
-  std::array<Slot, 3> fn{};            // F1, F2 (F3) in slot order
-  int n_fn = 0;                        // fewer than 2: nothing to solve
-  bool short_planar = false;           // the planar scheme over `entry` in one pass
+  std::array<Slot, 3> fn{};              // F1, F2 (F3) in slot order
+  int n_fn = 0;                          // fewer than 2: nothing to solve
+  bool short_planar = false;             // the planar scheme over `entry` in one pass
   std::array<Entry, kDerivSlice> entry;  // the listed vectors, for short_planar
   int n_entry = 0;
-  std::array<int, 2> at{-1, -1};        // F1's, F2's vector among the entries that carry
-                                        // a function; −1 when not listed
+  std::array<int, 2> at{-1, -1};         // F1's, F2's vector among the entries that carry
+                                         // a function; −1 when not listed
 };
 
 // Chooses the functions by the rules of exact_derivatives and, for a planar

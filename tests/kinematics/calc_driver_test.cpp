@@ -181,6 +181,33 @@ TEST(RunCycle, RestoresAndResolvesTheCurrentPosition) {
   }
 }
 
+// A cycle plans the model's structure once; solving each position on its
+// own, planned afresh, must give the very same records in both modes.
+TEST(RunCycle, PlannedOnceMatchesPlannedAtEveryPosition) {
+  for (const auto* list : {&all_mechanisms(), &body_mechanisms()})
+    for (const Mechanism& mech : *list)
+      for (int mode : {0, 1}) {
+        auto cycled = mech.build();
+        auto alone = mech.build();
+        cycled->deriv_mode = alone->deriv_mode = static_cast<std::int16_t>(mode);
+        std::vector<Vector> seen;
+        run_cycle(*cycled, [&](MODEL& s, int) {
+          seen.insert(seen.end(), s.vectors.begin(), s.vectors.end());
+        });
+        complete_args(*alone);
+        for (int k = 0; k < pos_count(*alone); ++k) {
+          alone->cur_pos = static_cast<std::int16_t>(k);
+          solve_position(*alone);
+          for (int v = 0; v < kVecRecords; ++v) {
+            const Vector& want = seen[static_cast<std::size_t>(k * kVecRecords + v)];
+            const Vector& got = alone->vectors[v];
+            ASSERT_TRUE(got.par == want.par && got.vel == want.vel && got.acc == want.acc)
+                << mech.name << " mode " << mode << " position " << k << " vector " << v;
+          }
+        }
+      }
+}
+
 TEST(SolvePosition, SinglePositionHasNoTimeStep) {
   auto m = crank_slider();
   m->n_pos = 1;
