@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/run_program.h"
 #include "../support/xvfb_server.h"
 #include "platform/png_file.h"
 
@@ -69,10 +70,7 @@ class ArknOnXvfb : public ::testing::Test {
       GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed: the real window cannot be tested";
     std::string why;
     if (!server_.start(why)) GTEST_SKIP() << "no X server could be started: " << why;
-    dir_ = fs::path(ARKN_BINARY_DIR) / "test-output" / "shell" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing::test_output_dir("shell");
     display_ = "DISPLAY=" + server_.display() + " ";
   }
   void TearDown() override {
