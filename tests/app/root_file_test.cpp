@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/byte_image.h"
-#include "../model/temp_dir.h"
+#include "../support/le_bytes.h"
+#include "../support/temp_dir.h"
 
 namespace arkn {
 namespace {
 
+using testing::f64_at;
 using testing::file_bytes;
+using testing::i16_at;
 using testing::InDirectory;
 using testing::TempDir;
 using testing::write_bytes;
@@ -35,17 +37,6 @@ std::unique_ptr<SPASE_DAT> changed_root() {
   r->dvs[2].bore = 0.08;
   r->law_14.law_to = 2.5;
   return r;
-}
-
-std::int16_t i16_at(const std::string& b, std::size_t off) {
-  return static_cast<std::int16_t>(static_cast<std::uint8_t>(b[off]) |
-                                   (static_cast<std::uint8_t>(b[off + 1]) << 8));
-}
-
-double f64_at(const std::string& b, std::size_t off) {
-  std::uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(b[off + i]);
-  return std::bit_cast<double>(v);
 }
 
 TEST(ConfigFile, NewRootImageHoldsTheDiagramAndLawDefaults) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/byte_image.h"
-#include "../model/temp_dir.h"
+#include "../support/temp_dir.h"
 
 namespace arkn {
 namespace {

@@ -13,14 +13,6 @@
 namespace arkn::test {
 namespace {
 
-void link(MODEL& m, int v, int b, int src, int src_par, int op, double k) {
-  Vector& x = m.vectors[v];
-  x.link_vec[b] = static_cast<std::int16_t>(src);
-  x.link_par[b] = static_cast<std::int16_t>(src_par);
-  x.link_op[b] = static_cast<std::int16_t>(op);
-  x.link_k[b] = k;
-}
-
 LinkPlan prepass(MODEL& m, int contour = 0) {
   CONTUR& c = m.conturs[contour];
   LinkPlan plan;

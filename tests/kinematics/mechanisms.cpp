@@ -48,6 +48,8 @@ void contur(MODEL& m, int k, std::initializer_list<int> list,
   c.variant[0] = static_cast<std::int16_t>(variant);
 }
 
+}  // namespace
+
 void link(MODEL& m, int v, int b, int src, int src_par, int op, double k) {
   Vector& x = m.vectors[v];
   x.link_vec[b] = static_cast<std::int16_t>(src);
@@ -55,8 +57,6 @@ void link(MODEL& m, int v, int b, int src, int src_par, int op, double k) {
   x.link_op[b] = static_cast<std::int16_t>(op);
   x.link_k[b] = k;
 }
-
-}  // namespace
 
 std::unique_ptr<MODEL> crank_slider() {
   auto m = base(1, 1);

@@ -40,4 +40,8 @@ const std::vector<Mechanism>& all_mechanisms();
 // chains) and one whose coupler and rocker are both two-vector bodies (module 4).
 const std::vector<Mechanism>& body_mechanisms();
 
+// Sets link `b` of vector `v`: parameter `src_par` of vector `src` through
+// operation `op` with the factor `k`.
+void link(MODEL& m, int v, int b, int src, int src_par, int op, double k);
+
 }  // namespace arkn::test

@@ -2,13 +2,9 @@
 // options, and what goes to stderr.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -20,30 +16,19 @@
 #include "model/access.h"
 #include "model/cp866.h"
 #include "model/model_file.h"
+#include "../support/run_program.h"
 
 namespace arkn::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-std::string read_all(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using testing::Outcome;
 
 class TableCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(ARKN_BINARY_DIR) / "test-output" / "table" / info->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing::test_output_dir("table");
   }
 
   // Writes the model to a file of the test's directory.
@@ -55,11 +40,8 @@ class TableCommand : public ::testing::Test {
 
   // Runs arkn-batch table on `file` with extra arguments.
   Outcome run(const std::string& file, const std::string& extra = "") const {
-    const fs::path out = dir_ / "out.csv", err = dir_ / "err.txt";
-    const std::string cmd = "'" ARKN_BINARY_DIR "/arkn-batch' table '" + file + "' " + extra +
-                            " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_all(out), read_all(err)};
+    const std::string cmd = "'" ARKN_BINARY_DIR "/arkn-batch' table '" + file + "' " + extra;
+    return testing::run_shell(cmd, dir_ / "out.csv", dir_ / "err.txt");
   }
 
   fs::path dir_;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstring>
 #include <memory>
 #include <numbers>
@@ -10,25 +9,17 @@
 #include "model/byte_image.h"
 #include "model/cp866.h"
 #include "model/law_file.h"
-#include "temp_dir.h"
+#include "../support/le_bytes.h"
+#include "../support/temp_dir.h"
 
 namespace arkn {
 namespace {
 
+using testing::f64_at;
 using testing::file_bytes;
+using testing::i16_at;
 using testing::TempDir;
 using testing::write_bytes;
-
-std::int16_t i16_at(const std::string& b, std::size_t off) {
-  return static_cast<std::int16_t>(static_cast<std::uint8_t>(b[off]) |
-                                   (static_cast<std::uint8_t>(b[off + 1]) << 8));
-}
-
-double f64_at(const std::string& b, std::size_t off) {
-  std::uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(b[off + i]);
-  return std::bit_cast<double>(v);
-}
 
 std::string image_of(const MODEL& m) {
   auto v = to_image(m);

@@ -2,14 +2,7 @@
 // Cyrillic text sent with xdotool arrive in Control, in screen pixels.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -23,57 +16,18 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sdl_window.h"
+#include "../support/xvfb_server.h"
 
 namespace arkn {
 namespace {
 
-// An Xvfb server on a display it chooses itself (-displayfd), so that tests
-// running side by side never meet.
-class XServer {
- public:
-  ~XServer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  // Starts the server; false with a reason when it cannot be.
-  bool start(std::string& why) {
-    int fds[2];
-    if (pipe(fds) != 0) return why = "no pipe", false;
-    pid_ = fork();
-    if (pid_ < 0) return why = "cannot fork", false;
-    if (pid_ == 0) {
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      // -noreset: the keyboard layout set below survives its client.
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    char c = 0;
-    while (::poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) return why = "Xvfb did not start (is it installed?)", false;
-    display_ = ":" + number;
-    return true;
-  }
-
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
+using testing::read_xwd;
+using testing::run_quietly;
+using testing::XPicture;
+using testing::XvfbServer;
 
 // Runs xdotool on the test's display.
-bool xdotool(const std::string& args) {
-  return std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
-}
+bool xdotool(const std::string& args) { return run_quietly("xdotool " + args); }
 
 TEST(SdlWindow, FitsTheLargestWholeScale) {
   EXPECT_EQ(fit_scale(1920, 1032, 480), 2);
@@ -109,7 +63,8 @@ class SdlOnXvfb : public ::testing::Test {
     std::string why;
     if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
       GTEST_SKIP() << "Xvfb or xdotool is not installed: the real window cannot be tested";
-    if (!server_.start(why)) GTEST_SKIP() << "no X server could be started: " << why;
+    // -noreset: the keyboard layout set below survives its client.
+    if (!server_.start(why, {"-noreset"})) GTEST_SKIP() << "no X server could be started: " << why;
     setenv("DISPLAY", server_.display().c_str(), 1);
     // Xvfb has no GPU: SDL's own software drawing, which also keeps the GL
     // driver (and what it leaves behind when unloaded) out of sanitizer runs.
@@ -147,7 +102,7 @@ class SdlOnXvfb : public ::testing::Test {
     return false;
   }
 
-  XServer server_;
+  XvfbServer server_;
   bool russian_ = false;
   std::unique_ptr<SdlWindow> window_;
   Control c_;
@@ -214,39 +169,6 @@ TEST_F(SdlOnXvfb, AResizedWindowKeepsAWholeScaleAndMapsTheMouse) {
   ASSERT_TRUE(xdotool("mousemove --window " + id + " 5 5"));
   EXPECT_TRUE(poll_until([&] { return c_.mouse_x == 0 && c_.mouse_y == 0; }))
       << "the border maps to the picture's edge, not beyond: " << c_.mouse_x << "," << c_.mouse_y;
-}
-
-// A 32-bit picture of an X window as the server holds it (xwd's format).
-struct XPicture {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> rgb;  // 0xRRGGBB
-};
-
-// Reads the xwd dump of a true-colour window; false when it is not one.
-bool read_xwd(const std::string& path, XPicture& pic) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto card = [&b](std::size_t i) {
-    const std::size_t o = 4 * i;
-    return o + 4 <= b.size() ? std::uint32_t{b[o]} << 24 | std::uint32_t{b[o + 1]} << 16 |
-                                   std::uint32_t{b[o + 2]} << 8 | b[o + 3]
-                             : 0u;
-  };
-  const std::uint32_t header = card(0), bpp = card(11), line = card(12), ncolors = card(19);
-  if (card(1) != 7 || card(2) != 2 || bpp != 32) return false;
-  pic.width = static_cast<int>(card(4));
-  pic.height = static_cast<int>(card(5));
-  const std::size_t start = header + 12u * ncolors;
-  if (b.size() < start + std::size_t{line} * pic.height) return false;
-  const bool lsb = card(7) == 0;
-  pic.rgb.clear();
-  for (int y = 0; y < pic.height; ++y)
-    for (int x = 0; x < pic.width; ++x) {
-      const std::uint8_t* p = &b[start + std::size_t{line} * y + 4u * x];
-      const std::uint32_t v = lsb ? p[0] | p[1] << 8 | p[2] << 16 : p[3] | p[2] << 8 | p[1] << 16;
-      pic.rgb.push_back(v & 0xFFFFFF);
-    }
-  return true;
 }
 
 TEST_F(SdlOnXvfb, TheWindowShowsEveryPixelDoubled) {

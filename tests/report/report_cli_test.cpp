@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../model/temp_dir.h"
+#include "../support/run_program.h"
+#include "../support/temp_dir.h"
 #include "dynamics/dvs_file.h"
 #include "model/cp866.h"
 
@@ -22,13 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::file_bytes;
+using testing::Outcome;
 using testing::TempDir;
-
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
 
 // Runs arkn-batch with `args` (no shell), its output kept in files of `dir`.
 Outcome batch(const TempDir& dir, std::vector<std::string> args) {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../model/temp_dir.h"
+#include "../support/temp_dir.h"
 #include "report/report_body.h"
 #include "report_test_util.h"
 

@@ -2,12 +2,8 @@
 // examples built from their JSON.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +11,7 @@
 #include "json/model_json.h"
 #include "model/byte_image.h"
 #include "model/model.h"
+#include "../support/run_program.h"
 
 namespace arkn {
 namespace {
@@ -22,19 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-std::string read_all(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using testing::file_bytes;
+using testing::Outcome;
 
 Bytes read_bytes(const fs::path& p) {
-  std::string s = read_all(p);
+  std::string s = file_bytes(p);
   return {s.begin(), s.end()};
 }
 
@@ -46,10 +35,7 @@ void write_bytes(const fs::path& p, const Bytes& b) { write_all(p, std::string(b
 class BatchTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(ARKN_BINARY_DIR) / "test-output" / "batch" / info->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing::test_output_dir("batch");
   }
 
   fs::path at(const std::string& name) const { return dir_ / name; }
@@ -58,9 +44,7 @@ class BatchTool : public ::testing::Test {
   Outcome run(const std::vector<std::string>& args) const {
     std::string cmd = "'" ARKN_BINARY_DIR "/arkn-batch'";
     for (const std::string& a : args) cmd += " '" + a + "'";
-    cmd += " >'" + at("stdout").string() + "' 2>'" + at("stderr").string() + "'";
-    int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_all(at("stdout")), read_all(at("stderr"))};
+    return testing::run_shell(cmd, at("stdout"), at("stderr"));
   }
 
   // dump of an image file, then load of that JSON: the bytes that come back.
@@ -139,7 +123,7 @@ TEST_F(BatchTool, FailuresExitWithTwoAndWriteNothing) {
     EXPECT_EQ(r.out, "") << line;
     EXPECT_NE(r.err.find(f.message), std::string::npos) << line << "\n  gave: " << r.err;
     EXPECT_FALSE(fs::exists(at("out.dat"))) << line;
-    EXPECT_EQ(read_all(at("kept.dat")), "previous contents") << line;
+    EXPECT_EQ(file_bytes(at("kept.dat")), "previous contents") << line;
   }
   // Nothing left behind by the failed writes either.
   for (const auto& e : fs::directory_iterator(dir_))
@@ -164,7 +148,7 @@ TEST(Examples, AreBuiltFromTheirJson) {
     SCOPED_TRACE(e.path().filename().string());
     MODEL m;
     std::string error;
-    ASSERT_TRUE(model_from_json(read_all(e.path()), m, error)) << error;
+    ASSERT_TRUE(model_from_json(file_bytes(e.path()), m, error)) << error;
     fs::path dat = fs::path(ARKN_BINARY_DIR) / "examples" / e.path().stem();
     EXPECT_EQ(read_bytes(dat.replace_extension(".dat")), to_image(m));
   }
