@@ -57,21 +57,21 @@ Solved run_module(MODEL& m, const ContourPlan& p, int variant) {
   CONTUR& c = m.conturs[p.index];
   const VecList list = p.span();
   Vectors vs(m.vectors);
-  switch (p.step) {
-    case ModuleStep::none: return Solved::nothing;
-    case ModuleStep::close_vector: close_vector_given(planar_sum(p.others()), *p.own[0]); break;
-    case ModuleStep::two_lengths: two_lengths_given(planar_sum(p.others()), *p.own[0], *p.own[1]); break;
-    case ModuleStep::length_angle:
+  switch (p.closing) {
+    case Closing::none: return Solved::nothing;
+    case Closing::close_vector: close_vector_given(planar_sum(p.others()), *p.own[0]); break;
+    case Closing::two_lengths: two_lengths_given(planar_sum(p.others()), *p.own[0], *p.own[1]); break;
+    case Closing::length_angle:
       length_angle_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[1], variant,
                          c.close);
       break;
-    case ModuleStep::two_angles:
+    case Closing::two_angles:
       two_angles_given(planar_sum(p.others()), *p.own[0], *p.own[1], p.own_vec[0], p.own_vec[1],
                        variant, c.close);
       break;
-    case ModuleStep::spatial_close: spatial_close_vector(list, p.vec[0], vs); break;
-    case ModuleStep::three_lengths: three_lengths(list, p.vec[0], p.vec[1], p.vec[2], vs); break;
-    case ModuleStep::undefined: return Solved::undefined;
+    case Closing::spatial_close: spatial_close_vector(list, p.vec[0], vs); break;
+    case Closing::three_lengths: three_lengths(list, p.vec[0], p.vec[1], p.vec[2], vs); break;
+    case Closing::undefined: return Solved::undefined;
   }
   return Solved::yes;
 }

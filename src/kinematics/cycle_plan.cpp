@@ -38,34 +38,34 @@ void module_args(const CONTUR& c, ContourPlan& p) {
 
 // The operation for the contour's module; `none` when its first n functions
 // are not all user vectors.
-ModuleStep module_step(const CONTUR& c, const ContourPlan& p, bool spatial) {
-  auto need = [&](int n, ModuleStep s) {
+Closing module_closing(const CONTUR& c, const ContourPlan& p, bool spatial) {
+  auto need = [&](int n, Closing s) {
     for (int i = 0; i < n; ++i)
-      if (!valid_vec(p.vec[i])) return ModuleStep::none;
+      if (!valid_vec(p.vec[i])) return Closing::none;
     return s;
   };
   switch (c.module) {
-    case kModNone: return ModuleStep::none;
-    case kModCloseVector: return need(1, ModuleStep::close_vector);
-    case kModTwoLengths: return need(2, ModuleStep::two_lengths);
-    case kModLengthAngle: return need(2, ModuleStep::length_angle);
-    case kModTwoAngles: return need(2, ModuleStep::two_angles);
-    case kModSpatialClose: return spatial ? need(1, ModuleStep::spatial_close) : ModuleStep::undefined;
-    case kModThreeLengths: return spatial ? need(3, ModuleStep::three_lengths) : ModuleStep::undefined;
-    default: return ModuleStep::undefined;
+    case kModNone: return Closing::none;
+    case kModCloseVector: return need(1, Closing::close_vector);
+    case kModTwoLengths: return need(2, Closing::two_lengths);
+    case kModLengthAngle: return need(2, Closing::length_angle);
+    case kModTwoAngles: return need(2, Closing::two_angles);
+    case kModSpatialClose: return spatial ? need(1, Closing::spatial_close) : Closing::undefined;
+    case kModThreeLengths: return spatial ? need(3, Closing::three_lengths) : Closing::undefined;
+    default: return Closing::undefined;
   }
 }
 
 // A planar module's own vectors (the ones its sum leaves out) and the other
-// listed vectors, resolved once. The own vectors are user vectors (module_step
+// listed vectors, resolved once. The own vectors are user vectors (module_closing
 // checked), so they are inside the model's table.
 void plan_module_vectors(MODEL& m, ContourPlan& p) {
   int own[2];
-  switch (p.step) {
-    case ModuleStep::close_vector: own[0] = own[1] = p.vec[0]; break;
-    case ModuleStep::two_lengths:
-    case ModuleStep::two_angles: own[0] = p.vec[0], own[1] = p.vec[1]; break;
-    case ModuleStep::length_angle:
+  switch (p.closing) {
+    case Closing::close_vector: own[0] = own[1] = p.vec[0]; break;
+    case Closing::two_lengths:
+    case Closing::two_angles: own[0] = p.vec[0], own[1] = p.vec[1]; break;
+    case Closing::length_angle:
       // S has its length sought, T its angle; code1 = 0 says S is the first.
       own[0] = (p.par[0] == kParL) ? p.vec[0] : p.vec[1];
       own[1] = (p.par[0] == kParL) ? p.vec[1] : p.vec[0];
@@ -97,7 +97,7 @@ void plan_contour(MODEL& m, int index, ContourPlan& p) {
   p.index = index;
   clean_list(c, p);
   module_args(c, p);
-  p.step = module_step(c, p, m.space_mode == 1);
+  p.closing = module_closing(c, p, m.space_mode == 1);
   plan_module_vectors(m, p);
   // The chains do not depend on the variant; 0 stands for any.
   const PrepassInput in{m.conturs[index], p.span(), m.space_mode, 0, args_in_use(m)};

@@ -15,7 +15,7 @@
 namespace arkn {
 
 // The closing operation that solves a contour at every position.
-enum class ModuleStep : std::int8_t {
+enum class Closing : std::int8_t {
   none,           // module 0, or one whose vectors are not user vectors: nothing is solved
   close_vector,   // module 1
   two_lengths,    // module 2
@@ -32,7 +32,7 @@ struct ContourPlan {
   int index = 0;                                 // contour record 0..5
   std::array<std::int16_t, kMaxContVec> list;    // its user vectors in contour order
   int n_list = 0;
-  ModuleStep step = ModuleStep::none;
+  Closing closing = Closing::none;
   std::array<int, 3> vec{};                      // the module's functions: vector numbers,
   std::array<int, 3> par{};                      // parameter codes; an empty first slot dropped
   std::array<Vector*, 2> own{};                  // a planar module's own vectors:
