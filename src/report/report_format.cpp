@@ -13,9 +13,10 @@ namespace {
 void pad(std::string& out, std::string_view body, int width, bool left) {
   const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
   const std::size_t fill = body.size() < w ? w - body.size() : 0;
-  if (!left) out.append(fill, ' ');
+  // Most fields fill their width exactly, so the blanks are skipped unless due.
+  if (fill && !left) out.append(fill, ' ');
   out.append(body);
-  if (left) out.append(fill, ' ');
+  if (fill && left) out.append(fill, ' ');
 }
 
 // Reads the digits at s[i], advancing i; -1 when there are none or too many.

@@ -29,7 +29,8 @@ ConvertedFormat& converted(const char* fmt) {
   thread_local std::array<ConvertedFormat, kSlots> cache;
   const auto address = reinterpret_cast<std::uintptr_t>(fmt);
   ConvertedFormat& slot = cache[(address ^ (address >> 9)) % kSlots];
-  if (slot.key != fmt || slot.source != fmt) {
+  // The address decides first; the text is then checked in one pass.
+  if (slot.key != fmt || std::strcmp(slot.source.c_str(), fmt) != 0) {
     slot.key = fmt;
     slot.source = fmt;
     slot.cp866 = cp866_from_utf8(fmt);
@@ -48,19 +49,21 @@ void ReportStream::printf(const char* fmt, ...) {
   va_end(args);
 }
 
+void ReportStream::write_compiled(const CompiledFormat& format, std::va_list args) {
+  if (std::string* sink = text_sink()) return format.format(args, *sink);
+  thread_local std::string line;
+  line.clear();
+  format.format(args, line);
+  put(line.data(), line.size());
+}
+
 void ReportStream::vprintf(const char* fmt, std::va_list args) {
   const ConvertedFormat& f = converted(fmt);
   if (f.plain) {
     put(f.cp866.data(), f.cp866.size());
     return;
   }
-  if (f.compiled) {
-    thread_local std::string line;
-    line.clear();
-    f.format.format(args, line);
-    put(line.data(), line.size());
-    return;
-  }
+  if (f.compiled) return write_compiled(f.format, args);
   char small[512];
   std::va_list again;
   va_copy(again, args);

@@ -8,6 +8,8 @@
 
 namespace arkn {
 
+class CompiledFormat;
+
 class ReportStream {
  public:
   virtual ~ReportStream() = default;
@@ -22,7 +24,14 @@ class ReportStream {
   void write(std::string_view cp866_bytes) { put(cp866_bytes.data(), cp866_bytes.size()); }
 
  protected:
+  // Formats a compiled format into the sink, or through a line and put().
+  void write_compiled(const CompiledFormat& format, std::va_list args);
+
   virtual void put(const char* data, std::size_t n) = 0;
+
+  // The string the stream appends to, when it is one: lines are then formatted
+  // straight into it instead of through a scratch line and put().
+  virtual std::string* text_sink() { return nullptr; }
 };
 
 // A report kept in memory.
@@ -32,6 +41,7 @@ class StringReport : public ReportStream {
 
  protected:
   void put(const char* data, std::size_t n) override { text.append(data, n); }
+  std::string* text_sink() override { return &text; }
 };
 
 // A report written to an open C stream, which the caller owns.
