@@ -77,6 +77,13 @@ void put_pixel(std::uint8_t* out, Uint32 c, int bpp) {
   }
 }
 
+// The common case of put_pixel: `count` screen pixels of `src`, each as `n`
+// 32-bit window pixels, without a size test per pixel.
+void scale_row32(const std::uint8_t* src, int count, int n, const std::array<Uint32, 16>& colours,
+                 Uint32* out) {
+  for (int x = 0; x < count; ++x) out = std::fill_n(out, n, colours[src[x] & 15]);
+}
+
 class SdlWindowImpl final : public SdlWindow {
  public:
   ~SdlWindowImpl() override;
@@ -98,6 +105,7 @@ class SdlWindowImpl final : public SdlWindow {
   void on_event(const SDL_Event& e, InputState& in, std::vector<RawKeyEvent>& keys);
   void on_key(const SDL_KeyboardEvent& k, std::vector<RawKeyEvent>& keys);
   void present_if_changed();
+  bool narrow_to_changes(const std::vector<std::uint8_t>& pix, int& top, int& bottom) const;
   void clear_borders(SDL_Surface* s);
   void draw_rows(SDL_Surface* s, const Framebuffer& fb, int top, int bottom);
 
@@ -117,7 +125,7 @@ class SdlWindowImpl final : public SdlWindow {
   std::array<std::uint8_t, 16> shown_palette_{};
   const Framebuffer* shown_fb_ = nullptr;
   int shown_page_ = -1;
-  std::vector<std::uint8_t> row_;  // one scaled row in the surface's format
+  std::vector<Uint32> row_;  // one scaled row in the surface's format
   // Modifiers as of the last key report: text reports carry none of their own.
   Uint16 mods_now_ = 0;
 };
@@ -290,9 +298,9 @@ void SdlWindowImpl::present_if_changed() {
   } else if (!written) {
     return;
   }
+  if (!whole && !narrow_to_changes(pix, top, bottom)) return;
   const std::size_t from = static_cast<std::size_t>(top) * kWidth;
   const std::size_t to = static_cast<std::size_t>(bottom + 1) * kWidth;
-  if (!whole && std::equal(pix.begin() + from, pix.begin() + to, shown_.begin() + from)) return;
   shown_fb_ = fb;
   shown_page_ = page;
   shown_palette_ = fb->palette;
@@ -316,6 +324,20 @@ void SdlWindowImpl::present_if_changed() {
     exposed_ = true;
   }
   ++frames_;
+}
+
+// Shrinks rows top..bottom to those that differ from what the window shows
+// (a window redrawn over a few changed characters sends only those rows);
+// false when none does.
+bool SdlWindowImpl::narrow_to_changes(const std::vector<std::uint8_t>& pix, int& top,
+                                      int& bottom) const {
+  auto same = [&](int y) {
+    const auto at = static_cast<std::ptrdiff_t>(y) * kWidth;
+    return std::equal(pix.begin() + at, pix.begin() + at + kWidth, shown_.begin() + at);
+  };
+  while (top <= bottom && same(top)) ++top;
+  while (bottom >= top && same(bottom)) --bottom;
+  return top <= bottom;
 }
 
 // Black around a picture smaller than the window.
@@ -343,14 +365,16 @@ void SdlWindowImpl::draw_rows(SDL_Surface* s, const Framebuffer& fb, int top, in
   const int visible = std::min(kWidth, (s->w - off_x_) / n);  // a window below the minimum
   if (visible <= 0) return;
   const std::size_t bytes = static_cast<std::size_t>(visible) * n * bpp;
-  row_.resize(bytes);
+  row_.resize((bytes + 3) / 4);
   for (int y = top; y <= bottom; ++y) {
     const std::uint8_t* src = shown_.data() + static_cast<std::size_t>(y) * kWidth;
-    std::uint8_t* out = row_.data();
-    for (int x = 0; x < visible; ++x) {
-      const Uint32 c = colours[src[x] & 15];
-      for (int k = 0; k < n; ++k, out += bpp) put_pixel(out, c, bpp);
-    }
+    auto* out = reinterpret_cast<std::uint8_t*>(row_.data());
+    if (bpp == 4) scale_row32(src, visible, n, colours, row_.data());
+    else
+      for (int x = 0; x < visible; ++x) {
+        const Uint32 c = colours[src[x] & 15];
+        for (int k = 0; k < n; ++k, out += bpp) put_pixel(out, c, bpp);
+      }
     for (int k = 0; k < n; ++k) {
       const int wy = off_y_ + y * n + k;
       if (wy < 0 || wy >= s->h) continue;
