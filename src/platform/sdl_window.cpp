@@ -57,6 +57,33 @@ RawKeyEvent with_mods(Uint16 m) {
   return r;
 }
 
+// Stores pixel value `c` of a `bpp`-byte format at `out`, in the host's
+// order as SDL lays out its surfaces.
+void put_pixel(std::uint8_t* out, Uint32 c, int bpp) {
+  switch (bpp) {
+    case 4: std::memcpy(out, &c, 4); break;
+    case 2: {
+      const auto v = static_cast<Uint16>(c);
+      std::memcpy(out, &v, 2);
+      break;
+    }
+    case 3:
+      for (int i = 0; i < 3; ++i) {
+        const int shift = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * i : 16 - 8 * i;
+        out[i] = static_cast<std::uint8_t>(c >> shift);
+      }
+      break;
+    default: *out = static_cast<std::uint8_t>(c); break;
+  }
+}
+
+// The common case of put_pixel: `count` screen pixels of `src`, each as `n`
+// 32-bit window pixels, without a size test per pixel.
+void scale_row32(const std::uint8_t* src, int count, int n, const std::array<Uint32, 16>& colours,
+                 Uint32* out) {
+  for (int x = 0; x < count; ++x) out = std::fill_n(out, n, colours[src[x] & 15]);
+}
+
 class SdlWindowImpl final : public SdlWindow {
  public:
   ~SdlWindowImpl() override;
@@ -71,17 +98,24 @@ class SdlWindowImpl final : public SdlWindow {
   std::uint64_t frames() const override { return frames_; }
 
  private:
-  bool fit_texture(int height);
+  void fit_height(int height);
+  void place(int w, int h);
+  SDL_Surface* surface();
+  void to_screen(int wx, int wy, int& sx, int& sy) const;
   void on_event(const SDL_Event& e, InputState& in, std::vector<RawKeyEvent>& keys);
   void on_key(const SDL_KeyboardEvent& k, std::vector<RawKeyEvent>& keys);
   void present_if_changed();
-  void upload_rows(const Framebuffer& fb, int top, int bottom);
+  bool narrow_to_changes(const std::vector<std::uint8_t>& pix, int& top, int& bottom) const;
+  void clear_borders(SDL_Surface* s);
+  void draw_rows(SDL_Surface* s, const Framebuffer& fb, int top, int bottom);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int height_ = 0;  // height of the texture and the logical size
-  int scale_ = 1;
+  SDL_Surface* surface_ = nullptr;  // the window's own, re-got after a resize
+  int height_ = 0;                  // height of the picture
+  int scale_ = 1;                   // the factor the window opened with
+  // Where the picture sits in the window now: whole factor and offset.
+  int draw_scale_ = 1, off_x_ = 0, off_y_ = 0;
+  int win_w_ = 0, win_h_ = 0;
   std::uint64_t native_id_ = 0;
   std::uint64_t frames_ = 0;
   Uint32 last_frame_ = 0;
@@ -91,14 +125,12 @@ class SdlWindowImpl final : public SdlWindow {
   std::array<std::uint8_t, 16> shown_palette_{};
   const Framebuffer* shown_fb_ = nullptr;
   int shown_page_ = -1;
-  std::vector<std::uint32_t> argb_;
+  std::vector<Uint32> row_;  // one scaled row in the surface's format
   // Modifiers as of the last key report: text reports carry none of their own.
   Uint16 mods_now_ = 0;
 };
 
 SdlWindowImpl::~SdlWindowImpl() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -115,14 +147,12 @@ bool SdlWindowImpl::create(const std::string& title, std::string& error) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
+  // The window's pixels go to the X server as they are (shared memory), not
+  // through a GL context that would redraw the whole window on each frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  fit_height(height);
+  if (!surface()) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
-  }
-  if (!fit_texture(height)) {
-    error = std::string("cannot make the screen texture: ") + SDL_GetError();
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);
@@ -134,19 +164,42 @@ bool SdlWindowImpl::create(const std::string& title, std::string& error) {
   return true;
 }
 
-// A texture and logical size of 640 x height, scaled by whole factors.
-bool SdlWindowImpl::fit_texture(int height) {
-  if (texture_ && height == height_) return true;
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kWidth, height);
-  if (!texture_) return false;
+// A picture of a new height (the EGA and VGA modes) is placed afresh.
+void SdlWindowImpl::fit_height(int height) {
+  if (height == height_) return;
   height_ = height;
-  SDL_RenderSetLogicalSize(renderer_, kWidth, height);
-  SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
   SDL_SetWindowMinimumSize(window_, kWidth, height);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  place(w, h);
+}
+
+// The largest whole factor that fits a w x h window, and the offset that
+// centres the picture in it.
+void SdlWindowImpl::place(int w, int h) {
+  win_w_ = w;
+  win_h_ = h;
+  draw_scale_ = std::max(1, std::min(w / kWidth, h / std::max(height_, 1)));
+  off_x_ = std::max(0, (w - kWidth * draw_scale_) / 2);
+  off_y_ = std::max(0, (h - height_ * draw_scale_) / 2);
   exposed_ = true;
-  return true;
+}
+
+// The window's surface; SDL makes a new one after a resize, and the whole
+// picture is then drawn into it.
+SDL_Surface* SdlWindowImpl::surface() {
+  if (surface_) return surface_;
+  surface_ = SDL_GetWindowSurface(window_);
+  if (!surface_) return nullptr;
+  if (surface_->w != win_w_ || surface_->h != win_h_) place(surface_->w, surface_->h);
+  exposed_ = true;
+  return surface_;
+}
+
+// A window pixel as a screen pixel; the border maps to the picture's edge.
+void SdlWindowImpl::to_screen(int wx, int wy, int& sx, int& sy) const {
+  sx = std::clamp((wx - off_x_) / draw_scale_, 0, kWidth - 1);
+  sy = std::clamp((wy - off_y_) / draw_scale_, 0, height_ - 1);
 }
 
 void SdlWindowImpl::pump(InputState& in) {
@@ -169,23 +222,22 @@ void SdlWindowImpl::pump(InputState& in) {
   present_if_changed();
 }
 
-// Mouse positions arrive in screen pixels (the renderer maps them through
-// the logical size); outside the picture they are pulled to its edge.
+// Mouse positions arrive in window pixels and are mapped to the screen; a
+// resize places the picture anew before the events after it are mapped.
 void SdlWindowImpl::on_event(const SDL_Event& e, InputState& in, std::vector<RawKeyEvent>& keys) {
-  auto to_screen = [this](int x, int y, int& sx, int& sy) {
-    sx = std::clamp(x, 0, kWidth - 1);
-    sy = std::clamp(y, 0, height_ - 1);
-  };
   int x = 0, y = 0;
   switch (e.type) {
     case SDL_QUIT: in.close_request = true; break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: in.close_request = true; break;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          surface_ = nullptr;
+          place(e.window.data1, e.window.data2);
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED: exposed_ = true; break;
         default: break;
       }
@@ -230,7 +282,10 @@ void SdlWindowImpl::on_key(const SDL_KeyboardEvent& k, std::vector<RawKeyEvent>&
 // every pass) costs a few rows of comparison and no frame.
 void SdlWindowImpl::present_if_changed() {
   const Framebuffer* fb = framebuffer();
-  if (!fb || !fit_texture(fb->height)) return;
+  if (!fb) return;
+  fit_height(fb->height);
+  SDL_Surface* s = surface();
+  if (!s) return;
   const int page = fb->visual;
   const std::vector<std::uint8_t>& pix = fb->pages[page];
   int top = 0, bottom = -1;
@@ -243,54 +298,108 @@ void SdlWindowImpl::present_if_changed() {
   } else if (!written) {
     return;
   }
+  if (!whole && !narrow_to_changes(pix, top, bottom)) return;
   const std::size_t from = static_cast<std::size_t>(top) * kWidth;
   const std::size_t to = static_cast<std::size_t>(bottom + 1) * kWidth;
-  if (!whole && std::equal(pix.begin() + from, pix.begin() + to, shown_.begin() + from)) return;
   shown_fb_ = fb;
   shown_page_ = page;
   shown_palette_ = fb->palette;
   shown_.resize(pix.size());
   std::copy(pix.begin() + from, pix.begin() + to, shown_.begin() + from);
   exposed_ = false;
-  upload_rows(*fb, top, bottom);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) {
+    exposed_ = true;
+    return;
+  }
+  if (whole) clear_borders(s);
+  draw_rows(s, *fb, top, bottom);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  const int n = draw_scale_;
+  SDL_Rect band{off_x_, off_y_ + top * n, kWidth * n, (bottom - top + 1) * n};
+  const SDL_Rect all{0, 0, s->w, s->h};
+  if (whole) band = all;
+  SDL_IntersectRect(&band, &all, &band);
+  if (SDL_UpdateWindowSurfaceRects(window_, &band, 1) != 0) {
+    surface_ = nullptr;  // gone stale: the next pump draws into a new one
+    exposed_ = true;
+  }
   ++frames_;
 }
 
-// Converts rows top..bottom of the shown picture to colours in the texture.
-void SdlWindowImpl::upload_rows(const Framebuffer& fb, int top, int bottom) {
-  std::array<std::uint32_t, 16> colours;
-  for (int i = 0; i < 16; ++i) {
-    const Rgb c = ega_rgb(fb.palette[i]);
-    colours[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-  }
-  const std::size_t from = static_cast<std::size_t>(top) * kWidth;
-  const std::size_t n = static_cast<std::size_t>(bottom - top + 1) * kWidth;
-  argb_.resize(n);
-  for (std::size_t i = 0; i < n; ++i) argb_[i] = colours[shown_[from + i] & 15];
-  const SDL_Rect rows{0, top, kWidth, bottom - top + 1};
-  SDL_UpdateTexture(texture_, &rows, argb_.data(), kWidth * 4);
+// Shrinks rows top..bottom to those that differ from what the window shows
+// (a window redrawn over a few changed characters sends only those rows);
+// false when none does.
+bool SdlWindowImpl::narrow_to_changes(const std::vector<std::uint8_t>& pix, int& top,
+                                      int& bottom) const {
+  auto same = [&](int y) {
+    const auto at = static_cast<std::ptrdiff_t>(y) * kWidth;
+    return std::equal(pix.begin() + at, pix.begin() + at + kWidth, shown_.begin() + at);
+  };
+  while (top <= bottom && same(top)) ++top;
+  while (bottom >= top && same(bottom)) --bottom;
+  return top <= bottom;
 }
 
-// Sleeps to the next 16 ms frame boundary; the pump of the next poll then
-// takes whatever arrived meanwhile.
+// Black around a picture smaller than the window.
+void SdlWindowImpl::clear_borders(SDL_Surface* s) {
+  const Uint32 black = SDL_MapRGB(s->format, 0, 0, 0);
+  const int pw = kWidth * draw_scale_, ph = height_ * draw_scale_;
+  const SDL_Rect sides[4] = {{0, 0, s->w, off_y_},
+                             {0, off_y_ + ph, s->w, s->h - off_y_ - ph},
+                             {0, off_y_, off_x_, ph},
+                             {off_x_ + pw, off_y_, s->w - off_x_ - pw, ph}};
+  for (const SDL_Rect& r : sides)
+    if (r.w > 0 && r.h > 0) SDL_FillRect(s, &r, black);
+}
+
+// Rows top..bottom of the shown picture, each pixel drawn as an s x s block
+// of its colour in the surface's own pixel format.
+void SdlWindowImpl::draw_rows(SDL_Surface* s, const Framebuffer& fb, int top, int bottom) {
+  const int bpp = s->format->BytesPerPixel;
+  std::array<Uint32, 16> colours;
+  for (int i = 0; i < 16; ++i) {
+    const Rgb c = ega_rgb(fb.palette[i]);
+    colours[i] = SDL_MapRGB(s->format, c.r, c.g, c.b);
+  }
+  const int n = draw_scale_;
+  const int visible = std::min(kWidth, (s->w - off_x_) / n);  // a window below the minimum
+  if (visible <= 0) return;
+  const std::size_t bytes = static_cast<std::size_t>(visible) * n * bpp;
+  row_.resize((bytes + 3) / 4);
+  for (int y = top; y <= bottom; ++y) {
+    const std::uint8_t* src = shown_.data() + static_cast<std::size_t>(y) * kWidth;
+    auto* out = reinterpret_cast<std::uint8_t*>(row_.data());
+    if (bpp == 4) scale_row32(src, visible, n, colours, row_.data());
+    else
+      for (int x = 0; x < visible; ++x) {
+        const Uint32 c = colours[src[x] & 15];
+        for (int k = 0; k < n; ++k, out += bpp) put_pixel(out, c, bpp);
+      }
+    for (int k = 0; k < n; ++k) {
+      const int wy = off_y_ + y * n + k;
+      if (wy < 0 || wy >= s->h) continue;
+      auto* line = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(wy) * s->pitch;
+      std::memcpy(line + static_cast<std::size_t>(std::max(off_x_, 0)) * bpp, row_.data(), bytes);
+    }
+  }
+}
+
+// Sleeps to the next 16 ms frame boundary, or less when an event comes
+// first: it is left queued for the pump of the next poll.
 void SdlWindowImpl::idle() {
   const Uint32 now = SDL_GetTicks();
   const Uint32 due = last_frame_ + kFrameMs;
-  if (static_cast<Sint32>(due - now) > 0 && due - now <= kFrameMs) SDL_Delay(due - now);
+  if (static_cast<Sint32>(due - now) > 0 && due - now <= kFrameMs)
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(due - now));
   last_frame_ = SDL_GetTicks();
 }
 
 // The system pointer follows mouse_goto, so the next motion starts there.
 void SdlWindowImpl::warp_pointer(int x, int y) {
   if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MOUSE_FOCUS)) return;
-  int wx = 0, wy = 0;
-  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                            &wx, &wy);
-  SDL_WarpMouseInWindow(window_, wx, wy);
+  // The middle of the screen pixel's block, so the mapping back gives (x, y).
+  const int half = draw_scale_ / 2;
+  SDL_WarpMouseInWindow(window_, off_x_ + x * draw_scale_ + half, off_y_ + y * draw_scale_ + half);
 }
 
 }  // namespace

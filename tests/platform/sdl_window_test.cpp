@@ -66,10 +66,6 @@ class SdlOnXvfb : public ::testing::Test {
     // -noreset: the keyboard layout set below survives its client.
     if (!server_.start(why, {"-noreset"})) GTEST_SKIP() << "no X server could be started: " << why;
     setenv("DISPLAY", server_.display().c_str(), 1);
-    // Xvfb has no GPU: SDL's own software drawing, which also keeps the GL
-    // driver (and what it leaves behind when unloaded) out of sanitizer runs.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     int d = VGA, m = VGAHI;
     initgraph(d, m);
     std::string error;
