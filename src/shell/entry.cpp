@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/graphics_start.h"
 #include "platform/input.h"
+#include "editors/editor_windows.h"
 #include "shell/config_file.h"
 #include "shell/shell_windows.h"
 #include "shell/status_line.h"
@@ -182,6 +183,8 @@ void fresh_run() {
   reset_calc_params();
   reset_help_windows();
   reset_clock();
+  reset_units_window();
+  reset_precision_window();
   reset_input();
   forget_bottom_messages();
 }

@@ -1,6 +1,7 @@
 // The kinds of window, their numbers and handlers.
 #include "shell/window_kinds.h"
 
+#include "editors/editor_windows.h"
 #include "shell/shell_windows.h"
 #include "shell/window_numbers.h"
 
@@ -35,8 +36,8 @@ constexpr Kind kKinds[] = {
     {Win::Masses, kWinMasses, nullptr, true},
     {Win::Forces, kWinForces, nullptr, true},
     {Win::Moments, kWinMoments, nullptr, true},
-    {Win::Units, kWinUnits, nullptr, true},
-    {Win::Precision, kWinPrecision, nullptr, true},
+    {Win::Units, kWinUnits, units_window, true},
+    {Win::Precision, kWinPrecision, precision_window, true},
     {Win::Report, kWinReport, nullptr, true},
     {Win::Plans, kWinPlans, nullptr, true},
     {Win::Graphs, kWinGraphs, nullptr, true},
