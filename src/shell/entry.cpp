@@ -12,6 +12,7 @@
 #include "app/temp_files.h"
 #include "model/cp866.h"
 #include "model/model_file.h"
+#include "output/output_windows.h"
 #include "platform/backend.h"
 #include "platform/cells.h"
 #include "platform/graphics.h"
@@ -185,6 +186,8 @@ void fresh_run() {
   reset_clock();
   reset_units_window();
   reset_precision_window();
+  output::reset_report_dialog();
+  output::reset_increments_window();
   reset_input();
   forget_bottom_messages();
 }

@@ -2,6 +2,7 @@
 #include "shell/window_kinds.h"
 
 #include "editors/editor_windows.h"
+#include "output/output_windows.h"
 #include "shell/shell_windows.h"
 #include "shell/window_numbers.h"
 
@@ -38,7 +39,7 @@ constexpr Kind kKinds[] = {
     {Win::Moments, kWinMoments, nullptr, true},
     {Win::Units, kWinUnits, units_window, true},
     {Win::Precision, kWinPrecision, precision_window, true},
-    {Win::Report, kWinReport, nullptr, true},
+    {Win::Report, kWinReport, output::report_dialog, true},
     {Win::Plans, kWinPlans, nullptr, true},
     {Win::Graphs, kWinGraphs, nullptr, true},
     {Win::Sums, kWinSums, nullptr, true},
@@ -65,6 +66,7 @@ constexpr Kind kKinds[] = {
     {Win::LawSave, kWinLawSave, nullptr, false},
     {Win::EngineOpen, kWinEngineOpen, nullptr, false},
     {Win::EngineSave, kWinEngineSave, nullptr, false},
+    {Win::Increments, kWinIncrements, output::increments_window, false},
 };
 
 // True when entry k of kKinds is kind k.
@@ -83,6 +85,12 @@ const Kind& info(Win kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 Handler handler_of(Win kind) { return info(kind).handler; }
 
 std::int16_t number_of(Win kind) { return info(kind).number; }
+
+Handler handler_of_number(std::int16_t number) {
+  for (const Kind& k : kKinds)
+    if (k.number == number && k.handler != nullptr) return k.handler;
+  return nullptr;
+}
 
 Handler restorable_handler(std::int16_t number) {
   for (const Kind& k : kKinds)

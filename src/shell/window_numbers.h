@@ -52,6 +52,7 @@ inline constexpr std::int16_t kWinExitMenu = 103;  // also the engine-diagram op
 inline constexpr std::int16_t kWinDxfMenu = 104;   // also the engine-diagram save dialog
 inline constexpr std::int16_t kWinEngineOpen = 103;
 inline constexpr std::int16_t kWinEngineSave = 104;
+inline constexpr std::int16_t kWinIncrements = 171;  // opened from the report dialog
 inline constexpr std::int16_t kWinLawOpen = 710;
 inline constexpr std::int16_t kWinLawSave = 711;
 

@@ -1,0 +1,19 @@
+#pragma once
+// The window handlers of the output and exchange windows.
+#include <cstdint>
+
+#include "app/spase_dat.h"
+
+namespace arkn::output {
+
+// Window 17: destinations and sections of the report; Enter writes it.
+std::int16_t report_dialog(std::int16_t msg, SPASE_DAT& root);
+// Window 171: the vector parameter, kind and scale of the increments table.
+std::int16_t increments_window(std::int16_t msg, SPASE_DAT& root);
+
+// Forget the state each window keeps between openings (a new run in the
+// same process: the tests).
+void reset_report_dialog();
+void reset_increments_window();
+
+}  // namespace arkn::output
