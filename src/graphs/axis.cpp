@@ -36,6 +36,18 @@ int code_index(int space_mode, int type, int p) {
   return is_spatial(space_mode) ? 9 + 3 * type + p : 1 + 2 * type + p;
 }
 
+bool axis_of_code(int space_mode, int index, int& type, int& p) {
+  if (index == 0) {
+    type = kAxisPos, p = 0;
+    return true;
+  }
+  const bool spatial = is_spatial(space_mode);
+  const int k = index - (spatial ? 9 : 1), per = spatial ? 3 : 2;
+  if (k < 0 || k >= 4 * per) return false;
+  type = k / per, p = k % per;
+  return true;
+}
+
 std::array<char, 2> code_chars(const Text<80, 0>& codes, int index) {
   std::array<char, 2> c{' ', ' '};
   if (index < 0 || 2 * index + 1 >= static_cast<int>(codes.size)) return c;

@@ -30,6 +30,11 @@ double axis_factor(int type, int p, const ED_IZM& units);
 // 1 + 2*type + p, spatial 9 + 3*type + p; -1 for an absent type or index.
 int code_index(int space_mode, int type, int p);
 
+// The axis of code `index`, the inverse of code_index: index 0 gives the
+// position number (type -1, parameter 0). False for an index the rule of
+// the dimension does not reach.
+bool axis_of_code(int space_mode, int index, int& type, int& p);
+
 // The two characters of code `index` in a code table; blanks where the table
 // holds no text (past its end, an unknown index, or its NUL filling).
 std::array<char, 2> code_chars(const Text<80, 0>& codes, int index);

@@ -13,7 +13,15 @@
 namespace arkn {
 namespace {
 
-// The record a family collects into.
+// The indicators of the finished cycle and the points of their graphs.
+void finish_indicators(MODEL& m, int n, CycleState& st) {
+  Dinam_2& d2 = m.dinam.dinam_2;
+  indicators(d2, n, m.vectors);
+  for (int pos = 0; pos < n; ++pos) indicator_point(d2, pos, m.units, st.series);
+}
+
+}  // namespace
+
 ZAV& family_record(MODEL& m, int family) {
   switch (family) {
     case kFamilySums: return m.sum_par;
@@ -24,36 +32,24 @@ ZAV& family_record(MODEL& m, int family) {
   }
 }
 
-// Collects position pos of a family from the solved vectors.
-void collect_position(MODEL& m, int family, int pos, double total_time, CycleState& st) {
+bool collect_position(MODEL& m, int family, int pos, double total_time, CycleState& st) {
   switch (family) {
     case kFamilyDependencies:
-      collect(m.zav, pos, total_time, m.units, m.vectors, st.series);
-      break;
+      return collect(m.zav, pos, total_time, m.units, m.vectors, st.series);
     case kFamilySums:
-      sum_collect(m.sum_par, pos, total_time, m.units, m.vectors, st.series);
-      break;
+      return sum_collect(m.sum_par, pos, total_time, m.units, m.vectors, st.series);
     case kFamilyAngles:
-      angle_collect(m.angle, pos, m.space_mode, m.units, m.vectors, st.series);
-      break;
+      return angle_collect(m.angle, pos, m.space_mode, m.units, m.vectors, st.series);
     case kFamilyReduced:
       reduce_loads(m, pos, st.reduction);
-      plot_reduced_step(m.dinam.pr_n_i, pos, st.series);
-      break;
+      return plot_reduced_step(m.dinam.pr_n_i, pos, st.series);
     case kFamilyIndicators:
       reduce_loads(m, pos, st.reduction);
-      break;
+      return false;
+    default:
+      return false;
   }
 }
-
-// The indicators of the finished cycle and the points of their graphs.
-void finish_indicators(MODEL& m, int n, CycleState& st) {
-  Dinam_2& d2 = m.dinam.dinam_2;
-  indicators(d2, n, m.vectors);
-  for (int pos = 0; pos < n; ++pos) indicator_point(d2, pos, m.units, st.series);
-}
-
-}  // namespace
 
 int recompute_series(MODEL& m, int family, CycleState& st, FrameFinish finish) {
   if (family < kFamilyDependencies || family > kFamilyIndicators) return kRecomputeNoFamily;

@@ -57,6 +57,14 @@ class FrameFinish {
   void (*call_)(void*, MODEL&, ZAV&) = nullptr;
 };
 
+// The record a family collects into; the dependencies for an unknown code.
+ZAV& family_record(MODEL& model, int family);
+
+// Collects position pos of a family from the solved vectors (families 3 and 4
+// first reduce the loads of the position); true when the position is drawn.
+// The indicators family draws from its arrays after the cycle: always false.
+bool collect_position(MODEL& model, int family, int pos, double total_time, CycleState& state);
+
 // Runs the prologue and every position in ascending order, collecting the
 // family's series (and, for families 3 and 4, the reduced loads; for 4 the
 // indicators after the last position), then `finish` with the family's

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "app/temp_files.h"
+#include "graph_windows/graph_windows.h"
 #include "model/cp866.h"
 #include "model/model_file.h"
 #include "output/output_windows.h"
@@ -188,6 +189,7 @@ void fresh_run() {
   reset_precision_window();
   output::reset_report_dialog();
   output::reset_increments_window();
+  graph_windows::reset_graph_windows();
   reset_input();
   forget_bottom_messages();
 }

@@ -3,6 +3,7 @@
 
 #include "editors/editor_windows.h"
 #include "output/output_windows.h"
+#include "graph_windows/graph_windows.h"
 #include "shell/shell_windows.h"
 #include "shell/window_numbers.h"
 
@@ -41,11 +42,11 @@ constexpr Kind kKinds[] = {
     {Win::Precision, kWinPrecision, precision_window, true},
     {Win::Report, kWinReport, output::report_dialog, true},
     {Win::Plans, kWinPlans, nullptr, true},
-    {Win::Graphs, kWinGraphs, nullptr, true},
-    {Win::Sums, kWinSums, nullptr, true},
-    {Win::Angles, kWinAngles, nullptr, true},
-    {Win::Reduced, kWinReduced, nullptr, true},
-    {Win::Indicators, kWinIndicators, nullptr, true},
+    {Win::Graphs, kWinGraphs, graph_windows::dependencies_window, true},
+    {Win::Sums, kWinSums, graph_windows::sums_window, true},
+    {Win::Angles, kWinAngles, graph_windows::angles_window, true},
+    {Win::Reduced, kWinReduced, graph_windows::reduced_window, true},
+    {Win::Indicators, kWinIndicators, graph_windows::indicators_window, true},
     {Win::Clock, kWinClock, clock_window, true},
     {Win::Engine, kWinEngine, nullptr, true},
     {Win::Law14, kWinLaw14, nullptr, true},

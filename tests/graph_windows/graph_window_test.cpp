@@ -1,0 +1,121 @@
+// The graph windows end to end: opened from the Editor pull-down, drawn on
+// the scale of their panel, kept inside it whatever the model holds.
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "graphs/frame_fit.h"
+#include "model/units.h"
+#include "platform/graphics.h"
+#include "shell_fixture.h"
+
+namespace arkn::shell {
+namespace {
+
+constexpr const char* kCrankSlider = ARKN_BINARY_DIR "/examples/crank_slider.dat";
+
+class GraphWindow : public ShellTest {
+ protected:
+  // True when a pixel of colour `color` lies within one pixel of (x, y).
+  static bool near_color(int x, int y, unsigned color) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (getpixel(x + dx, y + dy) == color) return true;
+    return false;
+  }
+  // The colour every pixel just left, right and below the panel has, or -1
+  // when they differ (something was drawn over the window around it). Above
+  // it is the menu row.
+  static int ring_color(const ZAV& z) {
+    int color = -2;
+    const int l = z.box[0] - 1, r = z.box[1] + 1, t = z.box[2], b = z.box[3] + 1;
+    auto take = [&](int x, int y) {
+      const int c = static_cast<int>(getpixel(x, y));
+      if (color == -2) color = c;
+      else if (color != c) color = -1;
+    };
+    for (int x = l; x <= r; ++x) take(x, b);
+    for (int y = t; y <= b; ++y) take(l, y), take(r, y);
+    return color;
+  }
+};
+
+// The slider travel of the central crank-slider: crank 0.1 m, rod 0.4 m.
+double slider_travel(double phi) {
+  return 0.1 * std::cos(phi) + std::sqrt(0.16 - 0.01 * std::sin(phi) * std::sin(phi));
+}
+
+TEST_F(GraphWindow, TheSliderTravelIsPlottedOnThePanelsScaleWithinOnePixel) {
+  start({kCrankSlider});
+  root().model.zav.n_graf = 1;  // the travel alone, in black
+  play("key Alt+H\nkey Alt+A");
+  ASSERT_EQ(stack().front(), 19);
+  EXPECT_TRUE(on_screen(" Зависимости параметров "));
+  EXPECT_TRUE(on_screen("Нумерация осей  Настройка"));
+  const MODEL& m = root().model;
+  const Graf& g = m.zav.graf[0];
+  const double fx = unit_factor(m.units, kAngle), fy = unit_factor(m.units, kLength);
+  for (int k = 0; k < 72; ++k) {
+    const double phi = 2 * std::numbers::pi * k / 71;
+    const auto p = screen_point(g, phi * fx, slider_travel(phi) * fy);
+    EXPECT_TRUE(near_color(p[0], p[1], 0)) << "position " << k << " at " << p[0] << "," << p[1];
+  }
+  EXPECT_EQ(m.cur_pos, 0) << "the current position is restored";
+  EXPECT_EQ(ring_color(m.zav), static_cast<int>(getpixel(m.zav.box[0] - 1, m.zav.box[3] + 1)));
+}
+
+TEST_F(GraphWindow, EachFamilyOpensFromTheEditorPullDown) {
+  const struct {
+    const char* key;
+    int number;
+    const char* title;
+  } cases[] = {
+      {"Alt+A", 19, " Зависимости параметров "},
+      {"Alt+B", 20, " Сложение параметров "},
+      {"Alt+C", 25, " Разность углов векторов "},
+      {"Alt+D", 26, " Прив.нагрузки и инерц.хар-ки "},
+      {"Alt+E", 27, " Подбор динамических характеристик "},
+  };
+  for (const auto& c : cases) {
+    start({kCrankSlider});
+    play(std::string("key Alt+H\nkey ") + c.key);
+    EXPECT_EQ(stack().front(), c.number) << c.title;
+    EXPECT_TRUE(on_screen(c.title)) << c.title;
+    finish();
+  }
+}
+
+// A damaged model: the panel shows what it can and nothing leaves it.
+TEST_F(GraphWindow, DamagedSeriesStayInsideThePanel) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    void (*damage)(MODEL&, double, double);
+  } cases[] = {
+      {"NaN crank", [](MODEL& m, double n, double) { m.vectors[1].par[0] = n; }},
+      {"infinite crank", [](MODEL& m, double, double i) { m.vectors[1].par[0] = i; }},
+      {"huge crank", [](MODEL& m, double, double) { m.vectors[1].par[0] = 1e300; }},
+      {"constant series", [](MODEL& m, double, double) { m.zav.graf[0].y_vec = 2; m.zav.graf[0].y_par = 0; }},
+      {"count above 6", [](MODEL& m, double, double) { m.zav.n_graf = 40; }},
+      {"negative count", [](MODEL& m, double, double) { m.zav.n_graf = -3; }},
+      {"no position selected",
+       [](MODEL& m, double, double) { m.zav.draw_sel = 1; m.zav.pos_sel.fill(0); }},
+      {"no position in use", [](MODEL& m, double, double) { m.n_pos = 0; }},
+      {"axis vector out of range", [](MODEL& m, double, double) { m.zav.graf[0].x_vec = 900; }},
+      {"unknown axis type", [](MODEL& m, double, double) { m.zav.graf[1].y_type = 77; }},
+  };
+  for (const auto& c : cases) {
+    start({kCrankSlider});
+    c.damage(root().model, nan, inf);
+    play("key Alt+H\nkey Alt+A\nkey Down\nkey Alt+A");
+    ASSERT_TRUE(running()) << c.what;
+    const ZAV& z = root().model.zav;
+    EXPECT_EQ(ring_color(z), static_cast<int>(getpixel(z.box[0] - 1, z.box[3] + 1))) << c.what;
+    EXPECT_EQ(getpixel(z.box[0], z.box[3]), 7u) << c.what << ": the panel is filled";
+    finish();
+  }
+}
+
+}  // namespace
+}  // namespace arkn::shell
