@@ -1,7 +1,6 @@
 #include "batch_io.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "commands.h"
 #include "model/model_file.h"
@@ -13,31 +12,39 @@ namespace {
 // about 200 KB.
 constexpr std::size_t kMaxTextFile = 64u << 20;
 
-// Refuses a path that names a directory, which the C library would open.
-void require_not_directory(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw CommandError(path + ": is a directory");
-}
-
 }  // namespace
 
+void require_read(const FileStatus& s, const std::string& path) {
+  if (!s) throw CommandError(path + ": cannot read: " + file_error_text(s.error));
+}
+
+void require_written(const FileStatus& s, const std::string& path) {
+  if (!s) throw CommandError(path + ": cannot write: " + file_error_text(s.error));
+}
+
 MODEL read_model_file(const std::string& path) {
-  require_not_directory(path);
   MODEL model;
-  if (!load_model(model, path)) throw CommandError(path + ": cannot open");
+  FileStatus s;
+  load_model(model, path, &s);
+  require_read(s, path);
   return model;
 }
 
 void write_model_file(const MODEL& model, const std::string& path) {
-  if (!save_model(model, path, "")) throw CommandError(path + ": cannot write");
+  FileStatus s;
+  save_model(model, path, "", &s);
+  require_written(s, path);
 }
 
 std::string read_text_file(const std::string& path) {
-  require_not_directory(path);
   std::string text;
-  if (!read_file_bytes(path, kMaxTextFile + 1, text)) throw CommandError(path + ": cannot open");
+  require_read(read_file_bytes(path, kMaxTextFile + 1, text), path);
   if (text.size() > kMaxTextFile) throw CommandError(path + ": larger than 64 MiB");
   return text;
+}
+
+void write_text_file(const std::string& path, std::string_view text) {
+  require_written(write_file_atomically(path, text), path);
 }
 
 void write_stdout(std::string_view text) {

@@ -33,7 +33,7 @@ void run_dxf(const DxfArgs& args) {
   set_module_message_sink(nullptr, nullptr);
   if (!(r.written & kDestDxf))
     throw CommandError((args.dir.empty() ? std::string(".") : args.dir) +
-                       ": cannot write the DXF files");
+                       ": cannot write the DXF files: " + file_error_text(r.error));
 }
 
 }  // namespace

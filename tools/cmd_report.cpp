@@ -35,14 +35,6 @@ std::string section_names() {
   return names;
 }
 
-// Writes `text` to the file `path`, replacing it.
-void write_text_file(const std::string& path, std::string_view text) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) throw CommandError(path + ": cannot write");
-  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  if (std::fclose(f) != 0 || !ok) throw CommandError(path + ": cannot write");
-}
-
 // The report of the model with the chosen sections, in code page 866.
 std::string report_text(const ReportArgs& args) {
   MODEL model = read_model_file(args.in);
@@ -73,7 +65,9 @@ void run_report(const ReportArgs& args) {
 void apply_dvs_file(MODEL& model, const std::string& path) {
   std::int16_t n_dvs = 0;
   std::array<DVS, kMaxDvs> diagrams{};
-  if (!load_dvs(path, n_dvs, diagrams)) throw CommandError(path + ": cannot open");
+  FileStatus s;
+  load_dvs(path, n_dvs, diagrams, &s);
+  require_read(s, path);
   apply_engine_diagrams(model, diagrams, n_dvs);
 }
 

@@ -7,12 +7,14 @@
 
 namespace arkn {
 
-int read_config_file(SPASE_DAT& root) {
+int read_config_file(SPASE_DAT& root, FileStatus* status) {
   std::string bytes;
-  bool found = read_file_bytes(kConfigFileName, kConfigFileSize, bytes);
+  FileStatus here = read_file_bytes(kConfigFileName, kConfigFileSize, bytes);
+  if (status) *status = here;
+  bool found = here.ok();
   if (!found) {
     std::string dir(root.config.prog_dir.raw());
-    found = !dir.empty() && read_file_bytes(dir + kConfigFileName, kConfigFileSize, bytes);
+    found = !dir.empty() && read_file_bytes(dir + kConfigFileName, kConfigFileSize, bytes).ok();
   }
   if (!found) return 0;
   auto data = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -20,12 +22,14 @@ int read_config_file(SPASE_DAT& root) {
   return 1;
 }
 
-int write_config_file(SPASE_DAT& root, std::span<const std::int16_t> windows) {
+int write_config_file(SPASE_DAT& root, std::span<const std::int16_t> windows, FileStatus* status) {
   std::size_t n = std::min<std::size_t>(windows.size(), kMaxWindows);
   std::copy_n(windows.begin(), n, root.window_list.begin());
   root.n_windows = static_cast<std::int16_t>(n);
   std::vector<std::uint8_t> image = to_image(root);
-  return write_file_atomically(kConfigFileName, std::string(image.begin(), image.end())) ? 1 : 0;
+  const FileStatus s = write_file_atomically(kConfigFileName, std::string(image.begin(), image.end()));
+  if (status) *status = s;
+  return s ? 1 : 0;
 }
 
 }  // namespace arkn

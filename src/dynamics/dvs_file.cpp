@@ -8,9 +8,12 @@
 
 namespace arkn {
 
-int load_dvs(const std::string& file_name, std::int16_t& n_dvs, std::array<DVS, kMaxDvs>& dvs) {
+int load_dvs(const std::string& file_name, std::int16_t& n_dvs, std::array<DVS, kMaxDvs>& dvs,
+             FileStatus* status) {
   std::string bytes;
-  if (!read_file_bytes(file_name, 2 + kMaxDvs * kDvsRecordSize, bytes)) return 0;
+  const FileStatus s = read_file_bytes(file_name, 2 + kMaxDvs * kDvsRecordSize, bytes);
+  if (status) *status = s;
+  if (!s) return 0;
   auto data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   ByteReader r(std::span<const std::uint8_t>(data, bytes.size()));
   r("n_dvs", n_dvs);
@@ -21,13 +24,15 @@ int load_dvs(const std::string& file_name, std::int16_t& n_dvs, std::array<DVS, 
 }
 
 int save_dvs(const std::string& file_name, std::int16_t n_dvs,
-             const std::array<DVS, kMaxDvs>& dvs) {
+             const std::array<DVS, kMaxDvs>& dvs, FileStatus* status) {
   std::vector<std::uint8_t> image;
   ByteWriter w(image);
   std::int16_t n = static_cast<std::int16_t>(clamp_count(n_dvs, kMaxDvs));
   w("n_dvs", n);
   for (int i = 0; i < n; ++i) w("dvs", const_cast<DVS&>(dvs[i]));  // the writer only reads
-  return write_file_atomically(file_name, std::string(image.begin(), image.end())) ? 1 : 0;
+  const FileStatus s = write_file_atomically(file_name, std::string(image.begin(), image.end()));
+  if (status) *status = s;
+  return s ? 1 : 0;
 }
 
 }  // namespace arkn

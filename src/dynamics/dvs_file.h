@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dynamics/dvs.h"
+#include "model/file_io.h"
 #include "model/limits.h"
 
 namespace arkn {
@@ -15,11 +16,12 @@ inline constexpr const char* kDefaultDvsFile = "dvs.dvs";
 // Reads the count into n_dvs and that many records over `dvs`. A count outside
 // 0..3 is clamped to the three records there are, and the clamped count is kept;
 // a short file replaces only what it holds. Returns 1, or 0 when the file
-// cannot be opened (nothing changes).
-int load_dvs(const std::string& file_name, std::int16_t& n_dvs, std::array<DVS, kMaxDvs>& dvs);
+// cannot be read (nothing changes); `status`, when given, says why.
+int load_dvs(const std::string& file_name, std::int16_t& n_dvs, std::array<DVS, kMaxDvs>& dvs,
+             FileStatus* status = nullptr);
 
 // Writes the count (clamped to 0..3) and the records in use; 1, or 0 on failure.
 int save_dvs(const std::string& file_name, std::int16_t n_dvs,
-             const std::array<DVS, kMaxDvs>& dvs);
+             const std::array<DVS, kMaxDvs>& dvs, FileStatus* status = nullptr);
 
 }  // namespace arkn

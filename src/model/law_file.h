@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/arg.h"
+#include "model/file_io.h"
 
 namespace arkn {
 
@@ -10,10 +11,11 @@ inline constexpr std::size_t kLawFileSize = 36;
 inline constexpr const char* kDefaultLawFile = "L14.L14";
 
 // Reads up to 36 bytes of the file over the law; a short file replaces only its
-// length. Returns 1, or 0 when the file cannot be opened (the law is unchanged).
-int load_law(Law_14& law, const std::string& file_name);
+// length. Returns 1, or 0 when the file cannot be read (the law is unchanged);
+// `status`, when given, says why.
+int load_law(Law_14& law, const std::string& file_name, FileStatus* status = nullptr);
 
 // Writes the law's image; returns 1, or 0 when the file cannot be written.
-int save_law(const Law_14& law, const std::string& file_name);
+int save_law(const Law_14& law, const std::string& file_name, FileStatus* status = nullptr);
 
 }  // namespace arkn

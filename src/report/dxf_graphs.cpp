@@ -1,6 +1,5 @@
 #include "report/dxf_graphs.h"
 
-#include <cstdio>
 
 #include "graphs/series.h"
 #include "kinematics/cycle.h"
@@ -56,19 +55,19 @@ std::string dxf_graphs_text(MODEL& m, const CycleFn& cycle) {
   return d.text();
 }
 
-int dxf_graphs(MODEL& m, int kind, const CycleFn& cycle, const char* path) {
+int dxf_graphs(MODEL& m, int kind, const CycleFn& cycle, const char* path, FileStatus* status) {
   if (kind != 0) return kDxfUnknownKind;
-  std::FILE* f = std::fopen(path, "w");
-  if (!f) return kDxfNotCreated;
-  return write_dxf_file(f, dxf_graphs_text(m, cycle));
+  AtomicFile f;
+  if (!open_dxf_file(f, path, status)) return kDxfNotCreated;
+  return finish_dxf_file(f, dxf_graphs_text(m, cycle), status);
 }
 
 void kinematic_cycle(MODEL& m, const PositionFn& each) {
   run_cycle(m, [&](MODEL& mm, int k) { each(mm, k); });
 }
 
-int dxf_graphs(MODEL& m, int kind, const char* path) {
-  return dxf_graphs(m, kind, kinematic_cycle, path);
+int dxf_graphs(MODEL& m, int kind, const char* path, FileStatus* status) {
+  return dxf_graphs(m, kind, kinematic_cycle, path, status);
 }
 
 }  // namespace arkn

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "model/file_io.h"
 #include "model/model.h"
 
 namespace arkn {
@@ -19,12 +20,15 @@ using CycleFn = std::function<void(MODEL&, const PositionFn&)>;
 std::string dxf_graphs_text(MODEL& model, const CycleFn& cycle);
 
 // Writes the graphs of `kind` (0, the dependencies, is the only one) to
-// `path`, created anew; a DxfResult. A file that cannot be created stops the
-// export before any calculation.
-int dxf_graphs(MODEL& model, int kind, const CycleFn& cycle, const char* path = kDxfGraphsFile);
+// `path`, replacing it; a DxfResult. A file that cannot be created stops the
+// export before any calculation; one that cannot be written is left as it
+// was; the reason in `status` when given.
+int dxf_graphs(MODEL& model, int kind, const CycleFn& cycle, const char* path = kDxfGraphsFile,
+               FileStatus* status = nullptr);
 
 // The same over the calculation cycle of the kinematics.
-int dxf_graphs(MODEL& model, int kind, const char* path = kDxfGraphsFile);
+int dxf_graphs(MODEL& model, int kind, const char* path = kDxfGraphsFile,
+               FileStatus* status = nullptr);
 
 // The calculation cycle of the kinematics as a CycleFn.
 void kinematic_cycle(MODEL& model, const PositionFn& each);

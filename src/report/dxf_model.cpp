@@ -23,21 +23,25 @@ std::string dxf_model_text(const MODEL& m) {
   return d.text();
 }
 
-int dxf_model(const MODEL& m, const char* path) {
-  std::FILE* f = std::fopen(path, "w");
-  if (!f) return kDxfNotCreated;
-  return write_dxf_file(f, dxf_model_text(m));
+int dxf_model(const MODEL& m, const char* path, FileStatus* status) {
+  AtomicFile f;
+  if (!open_dxf_file(f, path, status)) return kDxfNotCreated;
+  return finish_dxf_file(f, dxf_model_text(m), status);
 }
 
-int dxf_model_cycle(MODEL& m, const char* path) {
-  std::FILE* f = std::fopen(path, "w");
-  if (!f) return kDxfNotCreated;
+std::string dxf_model_cycle_text(MODEL& m) {
   std::string text;
   int last = pos_count(m) - 1;
   run_cycle(m, [&](MODEL& mm, int k) {
     if (k == last) text = dxf_model_text(mm);
   });
-  return write_dxf_file(f, text);
+  return text;
+}
+
+int dxf_model_cycle(MODEL& m, const char* path, FileStatus* status) {
+  AtomicFile f;
+  if (!open_dxf_file(f, path, status)) return kDxfNotCreated;
+  return finish_dxf_file(f, dxf_model_cycle_text(m), status);
 }
 
 }  // namespace arkn

@@ -3,6 +3,7 @@
 // polyline per contour.
 #include <string>
 
+#include "model/file_io.h"
 #include "model/model.h"
 
 namespace arkn {
@@ -14,12 +15,19 @@ inline constexpr const char* kDxfModelFile = "ark_dxf.dxf";
 // by the missing length.
 std::string dxf_model_text(const MODEL& model);
 
-// Writes the drawing to `path`, created anew; a DxfResult.
-int dxf_model(const MODEL& model, const char* path = kDxfModelFile);
+// Writes the drawing to `path`, replacing it; a DxfResult, the reason of a
+// failure in `status` when given.
+int dxf_model(const MODEL& model, const char* path = kDxfModelFile, FileStatus* status = nullptr);
+
+// The drawing of the last position of the calculation cycle, as a drawing
+// made after every position leaves it; the current position is solved again
+// afterwards.
+std::string dxf_model_cycle_text(MODEL& model);
 
 // Runs the calculation cycle and writes the drawing of its last position, as
 // a drawing written after every position leaves it; the current position is
-// solved again afterwards. A file that cannot be created stops it first.
-int dxf_model_cycle(MODEL& model, const char* path = kDxfModelFile);
+// solved again afterwards. A file that cannot be created stops it first; one
+// that cannot be written is left as it was.
+int dxf_model_cycle(MODEL& model, const char* path = kDxfModelFile, FileStatus* status = nullptr);
 
 }  // namespace arkn

@@ -61,10 +61,17 @@ void DxfText::polyline(std::span<const Point3> points) {
   group(0, "SEQEND");
 }
 
-int write_dxf_file(std::FILE* f, const std::string& text) {
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? kDxfWritten : kDxfNotCreated;
+bool open_dxf_file(AtomicFile& f, const char* path, FileStatus* status) {
+  const FileStatus s = f.open(path);
+  if (status) *status = s;
+  return s.ok();
+}
+
+int finish_dxf_file(AtomicFile& f, const std::string& text, FileStatus* status) {
+  FileStatus s = f.write(text);
+  if (s) s = f.commit();
+  if (status) *status = s;
+  return s ? kDxfWritten : kDxfNotCreated;
 }
 
 }  // namespace arkn

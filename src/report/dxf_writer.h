@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "model/file_io.h"
 #include "plans/plan_points.h"
 
 namespace arkn {
@@ -40,7 +41,12 @@ class DxfText {
   std::string text_;
 };
 
-// Writes `text` to the open file `f` and closes it; kDxfWritten or kDxfNotCreated.
-int write_dxf_file(std::FILE* f, const std::string& text);
+// Starts the replacement of the file `path`, before the drawing is made;
+// false when it cannot be written, the reason in `status` when given.
+bool open_dxf_file(AtomicFile& f, const char* path, FileStatus* status);
+
+// Writes `text` and puts the file in place; kDxfWritten, or kDxfNotCreated
+// with the old file left as it was and the reason in `status` when given.
+int finish_dxf_file(AtomicFile& f, const std::string& text, FileStatus* status);
 
 }  // namespace arkn

@@ -1,12 +1,12 @@
 #include "report/report_destinations.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
 #include "kinematics/calc_driver.h"
 #include "model/access.h"
 #include "model/cp866.h"
+#include "model/file_io.h"
 #include "model/model_ops.h"
 #include "report/dxf_graphs.h"
 #include "report/dxf_model.h"
@@ -59,33 +59,67 @@ bool print_report(const Destination& d, const std::string& body) {
   return r == SpoolResult::kPrinted;
 }
 
-// Writes the report into a file opened with `mode` ("w" new, "a" appended).
-bool write_file(const std::string& path, const char* mode, const std::string& body) {
-  std::FILE* f = std::fopen(path.c_str(), mode);
-  if (!f) return false;
-  FileReport out(f);
-  out.write(body);
-  const bool closed = std::fclose(f) == 0;
-  return closed && !out.failed();
+// The line that says a file was not written and why, at (row, col).
+void say_not_written(const Destination& d, int row, int col, const std::string& cp866_name,
+                     const FileStatus& s) {
+  d.messages.show(d.page, row, col, kMessageAttr,
+                  cp866(" Не записан файл ") + cp866_name + cp866(": " + file_error_text_ru(s.error) + " "));
 }
 
-// The report file named in the options, appended to.
-bool append_report_file(const Destination& d, const std::string& body) {
+// Keeps the reason of the first destination that failed.
+bool note(ReportOutcome& outcome, const FileStatus& s) {
+  if (!s && outcome.error == 0) outcome.error = s.error;
+  return s.ok();
+}
+
+// The panel file, replaced.
+bool write_panel_file(const Destination& d, const std::string& body, ReportOutcome& outcome) {
+  const FileStatus s = write_file_atomically(target_path(d.targets, kPanelFile), body);
+  if (!s) say_not_written(d, d.row, d.col, kPanelFile, s);
+  return note(outcome, s);
+}
+
+// The report file named in the options, appended to; the message says so
+// once the file holds the report.
+bool append_report_file(const Destination& d, const std::string& body, ReportOutcome& outcome) {
   const std::string name = d.model.prn_op.report_file.str();
+  const FileStatus s =
+      name.empty() ? FileStatus{ENOENT} : append_file_atomically(target_path(d.targets, name), body);
+  if (!s) {
+    say_not_written(d, d.row, d.col, name, s);
+    return note(outcome, s);
+  }
   say(d, d.row, d.col, " Записано в файл: ");
   d.messages.show(d.page, d.row, d.col + 17, kMessageAttr, name);
-  return !name.empty() && write_file(target_path(d.targets, name), "a", body);
+  return true;
 }
 
 // The DXF pair: the model drawing through all positions, which leaves the
-// drawing of the last one, then the graphs.
-bool write_dxf_files(const Destination& d) {
+// drawing of the last one, then the graphs. Both files are replaced only once
+// both are written, and the message comes then.
+bool write_dxf_files(const Destination& d, ReportOutcome& outcome) {
+  AtomicFile files[2];
+  const char* names[2] = {kDxfModelFile, kDxfGraphsFile};
+  FileStatus s;
+  int failed = -1;  // the file that could not be written
+  // Runs `step` on both files until one fails.
+  auto each = [&](auto step) {
+    for (int k = 0; k < 2 && failed < 0; ++k)
+      if (!(s = step(k))) failed = k;
+  };
+  each([&](int k) { return files[k].open(target_path(d.targets, names[k])); });
+  if (failed < 0) {
+    const std::string texts[2] = {dxf_model_cycle_text(d.model),
+                                  dxf_graphs_text(d.model, kinematic_cycle)};
+    each([&](int k) { return files[k].write(texts[k]); });
+    each([&](int k) { return files[k].commit(); });
+  }
+  if (failed >= 0) {
+    say_not_written(d, d.row, 2, names[failed], s);
+    return note(outcome, s);
+  }
   say(d, d.row, 2, " Записаны файлы: ark_dxf.dxf, ark_gr.dxf");
-  const std::string model_file = target_path(d.targets, kDxfModelFile);
-  const std::string graphs_file = target_path(d.targets, kDxfGraphsFile);
-  const bool drawing = dxf_model_cycle(d.model, model_file.c_str()) == kDxfWritten;
-  const bool graphs = dxf_graphs(d.model, 0, graphs_file.c_str()) == kDxfWritten;
-  return drawing && graphs;
+  return true;
 }
 
 // The chosen destinations as bits.
@@ -112,10 +146,11 @@ ReportOutcome write_report(MODEL& m, int page, int row, int col, ReportMessages&
     body = std::move(text.text);
   }
   if ((outcome.chosen & kDestPrinter) && print_report(d, body)) outcome.written |= kDestPrinter;
-  if ((outcome.chosen & kDestPanel) && write_file(target_path(targets, kPanelFile), "w", body))
+  if ((outcome.chosen & kDestPanel) && write_panel_file(d, body, outcome))
     outcome.written |= kDestPanel;
-  if ((outcome.chosen & kDestFile) && append_report_file(d, body)) outcome.written |= kDestFile;
-  if ((outcome.chosen & kDestDxf) && write_dxf_files(d)) outcome.written |= kDestDxf;
+  if ((outcome.chosen & kDestFile) && append_report_file(d, body, outcome))
+    outcome.written |= kDestFile;
+  if ((outcome.chosen & kDestDxf) && write_dxf_files(d, outcome)) outcome.written |= kDestDxf;
   solve_through(m, restore);
   return outcome;
 }

@@ -29,11 +29,13 @@ enum ReportDest : unsigned {
 struct ReportOutcome {
   unsigned chosen = 0;   // destinations chosen in the options
   unsigned written = 0;  // destinations written completely
+  int error = 0;         // why the first file that failed was not written (FileStatus::error)
 };
 
 // Writes the report to every chosen destination in the order printer, panel,
 // report file (appended), DXF files; a destination that cannot be written is
-// skipped and the others are still written. Messages go to `messages` at
+// skipped, its file left as it was and a message saying why, and the others
+// are still written. Messages go to `messages` at
 // (row, col) of `page`; the printer prompt uses row - 1 too. The position index
 // is restored afterwards and the positions up to it solved again.
 ReportOutcome write_report(MODEL& model, int page, int row, int col, ReportMessages& messages,

@@ -44,20 +44,4 @@ class StringReport : public ReportStream {
   std::string* text_sink() override { return &text; }
 };
 
-// A report written to an open C stream, which the caller owns.
-class FileReport : public ReportStream {
- public:
-  explicit FileReport(std::FILE* f) : file_(f) {}
-  bool failed() const { return failed_; }
-
- protected:
-  void put(const char* data, std::size_t n) override {
-    if (std::fwrite(data, 1, n, file_) != n) failed_ = true;
-  }
-
- private:
-  std::FILE* file_;
-  bool failed_ = false;
-};
-
 }  // namespace arkn

@@ -55,12 +55,12 @@ ConfigLoad config_load(SPASE_DAT& root) {
   return {g.ok, g.exit_code, g.message};
 }
 
-bool config_store(SPASE_DAT& root) {
+bool config_store(SPASE_DAT& root, FileStatus* status) {
   const WindowTable& t = windows();
   std::vector<std::int16_t> list;
   for (int i = 0; i < t.count(); ++i)
     if (t[i].win != nullptr) list.push_back(t[i].win->number);
-  return write_config_file(root, list) == 1;
+  return write_config_file(root, list, status) == 1;
 }
 
 }  // namespace arkn::shell

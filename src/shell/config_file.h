@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/spase_dat.h"
+#include "model/file_io.h"
 
 namespace arkn::shell {
 
@@ -19,8 +20,9 @@ struct ConfigLoad {
 ConfigLoad config_load(SPASE_DAT& root);
 
 // Fills the window list from the window table, front first, and writes the
-// root record to "ark8.cfg" in the current directory. False when it cannot.
-bool config_store(SPASE_DAT& root);
+// root record to "ark8.cfg" in the current directory. False when it cannot,
+// the reason in `status` when given.
+bool config_store(SPASE_DAT& root, FileStatus* status = nullptr);
 
 // Fills the window table from the stored list: each number with a handler of
 // its own, once; the menu bar is added when the list lacks it.

@@ -188,7 +188,10 @@ std::int16_t config_action(int item, SPASE_DAT& root) {
       // The pull-down leaves first, so that the stored list is the windows
       // the user sees.
       win_remove_front();
-      if (config_store(root)) show_file_message(root, FileMessage::Written, cp866(kConfigFileName));
+      if (FileStatus s; config_store(root, &s))
+        show_file_message(root, FileMessage::Written, cp866(kConfigFileName));
+      else
+        show_file_failure(root, FileMessage::NotWritten, cp866(kConfigFileName), s.error);
       return kResDone;
     default:
       return kResDone;

@@ -5,6 +5,7 @@
 
 #include "kinematics/module_message.h"
 #include "model/cp866.h"
+#include "model/file_io.h"
 #include "platform/cells.h"
 #include "tui/draw.h"
 
@@ -40,16 +41,33 @@ void module_message_to_screen(void* user, int, std::string_view text) {
   show_bottom_message(*static_cast<SPASE_DAT*>(user), text);
 }
 
-}  // namespace
-
-void show_file_message_on(int page, SPASE_DAT& root, FileMessage kind, std::string_view name) {
+// The label of a file message in CP866.
+const std::string& file_label(FileMessage kind) {
   static const std::string read = cp866("Считан файл:   ");
   static const std::string written = cp866("Записан файл:   ");
   static const std::string not_found = cp866("Не найден файл:       ");
-  const std::string& text = kind == FileMessage::Read      ? read
-                            : kind == FileMessage::Written ? written
-                                                           : not_found;
-  const int name_col = kind == FileMessage::NotFound ? kNotFoundNameCol : kNameCol;
+  static const std::string unreadable = cp866("Не прочитан файл:");
+  static const std::string not_written = cp866("Не записан файл:");
+  switch (kind) {
+    case FileMessage::Read:
+      return read;
+    case FileMessage::Written:
+      return written;
+    case FileMessage::NotFound:
+      return not_found;
+    case FileMessage::Unreadable:
+      return unreadable;
+    default:
+      return not_written;
+  }
+}
+
+}  // namespace
+
+void show_file_message_on(int page, SPASE_DAT& root, FileMessage kind, std::string_view name) {
+  const std::string& text = file_label(kind);
+  const bool failure = kind != FileMessage::Read && kind != FileMessage::Written;
+  const int name_col = failure ? kNotFoundNameCol : kNameCol;
   // The label is carried on in blanks up to the name, so the message is one band.
   std::string line = text;
   line.resize(static_cast<std::size_t>(name_col - kMessageCol), ' ');
@@ -59,6 +77,15 @@ void show_file_message_on(int page, SPASE_DAT& root, FileMessage kind, std::stri
 
 void show_file_message(SPASE_DAT& root, FileMessage kind, std::string_view name) {
   show_file_message_on(root.config.page, root, kind, name);
+}
+
+void show_file_failure(SPASE_DAT& root, FileMessage kind, std::string_view name, int error) {
+  if (kind == FileMessage::Unreadable && error == ENOENT) kind = FileMessage::NotFound;
+  std::string named(name);
+  const std::string reason = cp866(" (" + file_error_text_ru(error) + ")");
+  const std::size_t room = static_cast<std::size_t>(root.control.cols - kNotFoundNameCol);
+  if (kind != FileMessage::NotFound && named.size() + reason.size() <= room) named += reason;
+  show_file_message(root, kind, named);
 }
 
 void show_bottom_message(SPASE_DAT& root, std::string_view text) {

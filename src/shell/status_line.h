@@ -11,7 +11,7 @@ namespace arkn::shell {
 // Attribute of every message of the bottom row: yellow on magenta.
 inline constexpr std::uint8_t kMessageAttr = 0x5E;
 
-enum class FileMessage { Read, Written, NotFound };
+enum class FileMessage { Read, Written, NotFound, Unreadable, NotWritten };
 
 // Writes "Считан файл:   ", "Записан файл:   " or "Не найден файл:       " at
 // column 2 of the bottom row and the CP866 `name` at column 19 (24 for a file
@@ -19,6 +19,13 @@ enum class FileMessage { Read, Written, NotFound };
 void show_file_message(SPASE_DAT& root, FileMessage kind, std::string_view name);
 // The same on text page `page`.
 void show_file_message_on(int page, SPASE_DAT& root, FileMessage kind, std::string_view name);
+
+// A file that exists but cannot be read ("Не прочитан файл:") or cannot be
+// written ("Не записан файл:"): the label, the CP866 `name` at column 24 and,
+// when the row has room for it, the reason for `error` (FileStatus::error) in
+// brackets after it. A missing file read says "Не найден файл:" as
+// show_file_message does.
+void show_file_failure(SPASE_DAT& root, FileMessage kind, std::string_view name, int error);
 
 // Writes the CP866 `text` at column 2 of the bottom row.
 void show_bottom_message(SPASE_DAT& root, std::string_view text);

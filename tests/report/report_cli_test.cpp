@@ -26,10 +26,9 @@ using testing::file_bytes;
 using testing::Outcome;
 using testing::TempDir;
 
-// Runs arkn-batch with `args` (no shell), its output kept in files of `dir`.
-Outcome batch(const TempDir& dir, std::vector<std::string> args) {
+// Runs the program args[0] (no shell), its output kept in files of `dir`.
+Outcome spawn(const TempDir& dir, std::vector<std::string> args) {
   const std::string out = dir.file("stdout"), err = dir.file("stderr");
-  args.insert(args.begin(), ARKN_BINARY_DIR "/arkn-batch");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -48,6 +47,20 @@ Outcome batch(const TempDir& dir, std::vector<std::string> args) {
   r.out = file_bytes(out);
   r.err = file_bytes(err);
   return r;
+}
+
+// Runs arkn-batch with `args`.
+Outcome batch(const TempDir& dir, std::vector<std::string> args) {
+  args.insert(args.begin(), ARKN_BINARY_DIR "/arkn-batch");
+  return spawn(dir, std::move(args));
+}
+
+// Runs arkn-batch where no file may grow past 16 KiB, as on a disk that
+// fills: a write beyond fails.
+Outcome batch_on_full_disk(const TempDir& dir, std::vector<std::string> args) {
+  args.insert(args.begin(), {"/bin/sh", "-c", "ulimit -f 32; trap '' XFSZ; exec \"$0\" \"$@\"",
+                             ARKN_BINARY_DIR "/arkn-batch"});
+  return spawn(dir, std::move(args));
 }
 
 // The default model and every example model of the build.
@@ -138,6 +151,35 @@ TEST(DxfCommand, WritesBothFilesOfEveryModelIntoTheDirectory) {
   const Outcome missing = batch(dir, {"dxf", models(dir)[0], "--dir", dir.file("none")});
   EXPECT_EQ(missing.code, 2);
   EXPECT_NE(missing.err.find("cannot write the DXF files"), std::string::npos);
+}
+
+TEST(ReportCommand, AWriteThatFailsKeepsThePreviousOutputAndSaysWhy) {
+  TempDir dir;
+  const std::string model = models(dir).back();
+  const Outcome full = batch(dir, {"report", model, "--sections", "all"});
+  ASSERT_EQ(full.code, 0);
+  ASSERT_GT(full.out.size(), 16u << 10);
+  testing::write_bytes(dir.file("out.txt"), "the previous report");
+  const Outcome r = batch_on_full_disk(dir, {"report", model, "--sections", "all", "-o", dir.file("out.txt")});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("out.txt: cannot write: File too large"), std::string::npos) << r.err;
+  EXPECT_EQ(file_bytes(dir.file("out.txt")), "the previous report");
+  // Written where there is room, the report is the whole one.
+  ASSERT_EQ(batch(dir, {"report", model, "--sections", "all", "-o", dir.file("out.txt")}).code, 0);
+  EXPECT_EQ(file_bytes(dir.file("out.txt")), full.out);
+}
+
+TEST(DxfCommand, AWriteThatFailsKeepsThePreviousPairAndSaysWhy) {
+  TempDir dir;
+  const std::string model = models(dir).back();
+  testing::write_bytes(dir.file("ark_dxf.dxf"), "old drawing");
+  testing::write_bytes(dir.file("ark_gr.dxf"), "old graphs");
+  const Outcome r = batch_on_full_disk(dir, {"dxf", model, "--dir", dir.path().string()});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("cannot write the DXF files: File too large"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("Записаны файлы"), std::string::npos) << r.err;
+  EXPECT_EQ(file_bytes(dir.file("ark_dxf.dxf")), "old drawing");
+  EXPECT_EQ(file_bytes(dir.file("ark_gr.dxf")), "old graphs");
 }
 
 }  // namespace

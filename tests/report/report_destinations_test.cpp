@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "../support/temp_dir.h"
+#include "model/file_io.h"
 #include "report/report_body.h"
 #include "report_test_util.h"
 
@@ -100,6 +101,28 @@ TEST(WriteReport, DxfPairIsWrittenAndTheOtherFilesStillWhenItCannotBe) {
   // A directory that does not exist: no DXF file, the panel file is skipped too.
   r = write_report(m, 1, 24, 7, msg, {dir.file("missing")});
   EXPECT_EQ(r.written, 0u);
+}
+
+TEST(WriteReport, AFullDiskKeepsEveryOldFileAndSaysWhyInsteadOfWritten) {
+  TempDir dir;
+  const char* kFiles[] = {"$.pan", "out.rep", "ark_dxf.dxf", "ark_gr.dxf"};
+  for (const char* f : kFiles) testing::write_bytes(dir.file(f), std::string("old ") + f);
+  MODEL m = report_model();
+  m.prn_op.to_panel = m.prn_op.to_file = m.prn_op.to_dxf = 1;
+  m.prn_op.report_file.set("out.rep");
+  RecordedMessages msg;
+  inject_write_fault(ENOSPC, 10);
+  const ReportOutcome r = write_report(m, 1, 24, 7, msg, {dir.path().string()});
+  inject_write_fault(0);
+  EXPECT_EQ(r.written, 0u);
+  EXPECT_EQ(r.error, ENOSPC);
+  for (const char* f : kFiles) EXPECT_EQ(file_bytes(dir.file(f)), std::string("old ") + f);
+  EXPECT_EQ(msg.shown, std::vector<std::string>({
+                           "24,7: Не записан файл $.pan: нет места на диске ",
+                           "24,7: Не записан файл out.rep: нет места на диске ",
+                           "24,2: Не записан файл ark_dxf.dxf: нет места на диске ",
+                       }));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);
 }
 
 TEST(WriteReport, NothingChosenWritesNothing) {

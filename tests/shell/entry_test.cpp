@@ -130,6 +130,17 @@ TEST_F(Entry, TheConfigurationReopensItsWindowsAndReplacesTheModel) {
   EXPECT_EQ(std::string(root().config.cmd_file.raw()), "m.dat") << "this run's command line";
 }
 
+TEST_F(Entry, AConfigurationThatCannotBeStoredSaysWhy) {
+  start();
+  inject_write_fault(ENOSPC);
+  play("key Alt+R\nkey Alt+P");
+  inject_write_fault(0);
+  const int last = root().control.rows - 1;
+  EXPECT_EQ(cells(last, 2, 22), "Не записан файл:      ");
+  EXPECT_EQ(cells(last, 24, 29), "ark8.cfg (нет места на диске)");
+  EXPECT_FALSE(std::filesystem::exists(at("ark8.cfg")));
+}
+
 TEST_F(Entry, StoringTheConfigurationWritesTheWindowListAndTheModel) {
   start();
   root().model.theme.set(cp866("Кривошип"));

@@ -100,13 +100,13 @@ TEST_F(BatchTool, FailuresExitWithTwoAndWriteNothing) {
       {{"load", "@bad.json", "@out.dat"}, "conturs[2].vec: has 11 entries, the table holds 10"},
       {{"load", "@bad.json", "@kept.dat"}, "conturs[2].vec"},
       {{"load", "@broken.json", "@out.dat"}, "parse error"},
-      {{"load", "@missing.json", "@out.dat"}, "missing.json: cannot open"},
-      {{"load", "@", "@out.dat"}, "is a directory"},
+      {{"load", "@missing.json", "@out.dat"}, "missing.json: cannot read: No such file or directory"},
+      {{"load", "@", "@out.dat"}, "cannot read: Is a directory"},
       {{"load", "@bad.json"}, "OUT.dat is required"},
-      {{"dump", "@missing.dat"}, "missing.dat: cannot open"},
-      {{"dump", "@"}, "is a directory"},
+      {{"dump", "@missing.dat"}, "missing.dat: cannot read: No such file or directory"},
+      {{"dump", "@"}, "cannot read: Is a directory"},
       {{"dump", "@kept.dat", "@kept.dat"}, "not expected"},
-      {{"new", "@no/such/dir/out.dat"}, "cannot write"},
+      {{"new", "@no/such/dir/out.dat"}, "cannot write: No such file or directory"},
       {{"new"}, "OUT.dat is required"},
       {{"frob"}, ""},
       {{}, "A subcommand is required"},
@@ -127,7 +127,7 @@ TEST_F(BatchTool, FailuresExitWithTwoAndWriteNothing) {
   }
   // Nothing left behind by the failed writes either.
   for (const auto& e : fs::directory_iterator(dir_))
-    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    EXPECT_FALSE(e.path().filename().string().starts_with(".~")) << e.path();
 }
 
 TEST_F(BatchTool, EverySubcommandHasHelp) {
