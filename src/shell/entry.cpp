@@ -18,6 +18,7 @@
 #include "platform/cells.h"
 #include "platform/graphics.h"
 #include "platform/graphics_start.h"
+#include "plan_windows/plan_windows.h"
 #include "platform/input.h"
 #include "editors/editor_windows.h"
 #include "shell/config_file.h"
@@ -190,6 +191,7 @@ void fresh_run() {
   output::reset_report_dialog();
   output::reset_increments_window();
   graph_windows::reset_graph_windows();
+  plan_windows::reset_plan_windows();
   reset_input();
   forget_bottom_messages();
 }

@@ -4,6 +4,7 @@
 #include "editors/editor_windows.h"
 #include "output/output_windows.h"
 #include "graph_windows/graph_windows.h"
+#include "plan_windows/plan_windows.h"
 #include "shell/shell_windows.h"
 #include "shell/window_numbers.h"
 
@@ -41,7 +42,7 @@ constexpr Kind kKinds[] = {
     {Win::Units, kWinUnits, units_window, true},
     {Win::Precision, kWinPrecision, precision_window, true},
     {Win::Report, kWinReport, output::report_dialog, true},
-    {Win::Plans, kWinPlans, nullptr, true},
+    {Win::Plans, kWinPlans, plan_windows::plans_window, true},
     {Win::Graphs, kWinGraphs, graph_windows::dependencies_window, true},
     {Win::Sums, kWinSums, graph_windows::sums_window, true},
     {Win::Angles, kWinAngles, graph_windows::angles_window, true},
@@ -50,7 +51,7 @@ constexpr Kind kKinds[] = {
     {Win::Clock, kWinClock, clock_window, true},
     {Win::Engine, kWinEngine, nullptr, true},
     {Win::Law14, kWinLaw14, nullptr, true},
-    {Win::Placement, kWinPlacement, nullptr, true},
+    {Win::Placement, kWinPlacement, plan_windows::placement_window, true},
     {Win::CalcParams, kWinCalcParams, calc_params_dialog, false},
     {Win::StepCalc, kWinStepCalc, step_window, false},
     {Win::Calc, kWinCalc, calc_window, false},
