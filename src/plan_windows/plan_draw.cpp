@@ -69,13 +69,13 @@ bool clip_line(Point2& a, Point2& b, const ClipRect& r, bool& cut_a, bool& cut_b
 // viewport is drawn as two clipped strokes, the same strokes the canvas draws.
 void draw_head(PlanCanvas& canvas, int size, const Point2& from, const Point2& tip, const Pen& pen,
                const ClipRect& clip) {
+  const double dx = tip.x - from.x, dy = tip.y - from.y;
+  if (std::hypot(dx, dy) <= 2.0 * size) return;  // too short for a head
   const ClipRect inner{clip.x1 + size, clip.y1 + size, clip.x2 - size, clip.y2 - size};
   if (inner.contains(tip)) {
     canvas.arrowhead(size, from, tip, pen);
     return;
   }
-  const double dx = tip.x - from.x, dy = tip.y - from.y;
-  if (std::hypot(dx, dy) <= 2.0 * size) return;
   const double shaft = std::atan2(dy, dx);
   for (const double side : {tui::kArrowTurn, -tui::kArrowTurn}) {
     const Point2 end{tip.x + size * std::cos(shaft + side), tip.y + size * std::sin(shaft + side)};
