@@ -18,3 +18,27 @@ void reset_units_window();
 void reset_precision_window();
 
 }  // namespace arkn::shell
+
+namespace arkn::editors {
+
+// The arguments, the work time, the piston-stroke law with its file dialogs.
+std::int16_t arg_editor(std::int16_t msg, SPASE_DAT& root);
+std::int16_t time_editor(std::int16_t msg, SPASE_DAT& root);
+std::int16_t law_editor(std::int16_t msg, SPASE_DAT& root);
+std::int16_t law_open_dialog(std::int16_t msg, SPASE_DAT& root);
+std::int16_t law_save_dialog(std::int16_t msg, SPASE_DAT& root);
+// The masses, forces and moments.
+std::int16_t mass_editor(std::int16_t msg, SPASE_DAT& root);
+std::int16_t force_editor(std::int16_t msg, SPASE_DAT& root);
+std::int16_t moment_editor(std::int16_t msg, SPASE_DAT& root);
+
+// Forgets the state of the editors between runs in one process.
+void reset_arg_editor();
+void reset_time_editor();
+void reset_law_editor();
+void reset_law_dialogs();
+void reset_mass_editor();
+void reset_force_editor();
+void reset_moment_editor();
+
+}  // namespace arkn::editors

@@ -78,16 +78,15 @@ void place_y(Graf& g, int yb, int yt) {
 
 }  // namespace
 
-SeriesFrame fit_series(ZAV& zav, int i) {
+SeriesFrame fit_graf(Graf& g, const std::array<std::int16_t, 4>& box, int text_rows,
+                     bool equal_xy, int index) {
   SeriesFrame f;
-  if (i < 0 || i >= kMaxSeries) return f;
-  Graf& g = zav.graf[static_cast<std::size_t>(i)];
-  int left = zav.box[0], right = zav.box[1], top = zav.box[2], bottom = zav.box[3];
-  int n = graf_count(zav);
+  int left = box[0], right = box[1], top = box[2], bottom = box[3];
+  int n = text_rows;
   double xr_range = g.x_max - g.x_min, yr_range = g.y_max - g.y_min;
   g.kx = axis_scale(g.x_min, g.x_max, right - left - 80);
   g.ky = axis_scale(g.y_min, g.y_max, bottom - top - 27 - 10 * n);
-  if (zav.equal_xy) g.kx = g.ky = std::min(g.kx, g.ky);
+  if (equal_xy) g.kx = g.ky = std::min(g.kx, g.ky);
   f.xl = to_pixel((right - left - 80 - g.kx * xr_range) * 0.5 + left + 56);
   f.xr = f.xl + to_pixel(xr_range * g.kx);
   f.yb = bottom - (bottom - top - 10 * n - to_pixel(g.ky * yr_range) - 27) / 2 - 15;
@@ -96,8 +95,14 @@ SeriesFrame fit_series(ZAV& zav, int i) {
   place_y(g, f.yb, f.yt);
   f.zx = to_pixel(g.x_shift * g.kx + g.x0);
   f.zy = to_pixel(g.y0 - g.y_shift * g.ky);
-  f.legend_y = top - 3 + 9 * (i + 1);
+  f.legend_y = top - 3 + 9 * (index + 1);
   return f;
+}
+
+SeriesFrame fit_series(ZAV& zav, int i) {
+  if (i < 0 || i >= kMaxSeries) return {};
+  return fit_graf(zav.graf[static_cast<std::size_t>(i)], zav.box, graf_count(zav),
+                  zav.equal_xy != 0, i);
 }
 
 std::array<SeriesFrame, kMaxSeries> fit_frame(ZAV& zav) {

@@ -30,6 +30,12 @@ struct GridLine {
 // A double truncated toward zero to a screen coordinate (16-bit range; 0 for NaN).
 int to_pixel(double v);
 
+// Sets kx, ky, x0, y0, x_shift, y_shift of one series from its ranges, fitted
+// into the pixel rectangle `box` (left, right, top, bottom) above `text_rows`
+// rows of 10 pixels; the layout as legend line `index` of its panel.
+SeriesFrame fit_graf(Graf& g, const std::array<std::int16_t, 4>& box, int text_rows,
+                     bool equal_xy, int index);
+
 // Sets kx, ky, x0, y0, x_shift, y_shift of series i from its ranges and the
 // panel `box`, and returns its layout.
 SeriesFrame fit_series(ZAV& zav, int i);

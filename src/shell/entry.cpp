@@ -192,6 +192,8 @@ void fresh_run() {
   output::reset_increments_window();
   graph_windows::reset_graph_windows();
   plan_windows::reset_plan_windows();
+  editors::reset_arg_editor();
+  editors::reset_time_editor();
   reset_input();
   forget_bottom_messages();
 }

@@ -1,0 +1,127 @@
+// What every editor window shares.
+#include "editors/editor_window.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "model/cp866.h"
+#include "tui/codes.h"
+#include "shell/handler.h"
+#include "shell/window_table.h"
+
+namespace arkn::editors {
+
+void paint_editor(Editor& e, const EditorHooks& hooks, SPASE_DAT& root, bool fresh) {
+  if (!e.okno.is_open()) return;
+  hooks.build(root);
+  e.okno.text = e.body;
+  e.okno.draw(root.control);
+  if (hooks.decorate) hooks.decorate(root);
+  draw_form(e.form, e.fields, e.okno, root, fresh);
+}
+
+namespace {
+
+void open(Editor& e, const EditorLook& look, const EditorHooks& hooks, SPASE_DAT& root) {
+  e.title = cp866(look.title);
+  e.okno.setup(look.number, 1, 1, look.col, look.row, look.width, look.height, look.zoom, e.title,
+               {}, root.config);
+  e.okno.title = e.title;
+  hooks.build(root);
+  e.okno.text = e.body;
+  shell::set_front_window(e.okno);
+  if (e.okno.handle(tui::kOknoOpen, root.control) == tui::kDone) {
+    if (hooks.decorate) hooks.decorate(root);
+    draw_form(e.form, e.fields, e.okno, root, true);
+  }
+}
+
+std::int16_t run(Editor& e, const EditorHooks& hooks, SPASE_DAT& root) {
+  hooks.build(root);
+  VerticalHook vertical;
+  if (hooks.vertical) vertical = [&](int dir) { return hooks.vertical(root, dir); };
+  const FormEvent ev = run_form(e.form, e.fields, e.okno, root, vertical);
+  switch (ev) {
+    case FormEvent::None:
+      return shell::kResDone;
+    case FormEvent::Changed:
+      if (hooks.changed) hooks.changed(root);
+      paint_editor(e, hooks, root, false);
+      return shell::kResDone;
+    case FormEvent::Moved:
+      paint_editor(e, hooks, root, true);
+      return shell::kResDone;
+    case FormEvent::Pressed:
+    case FormEvent::Leave:
+      break;
+  }
+  if (hooks.event) {
+    const std::optional<std::int16_t> r = hooks.event(root, ev);
+    if (r) return *r;
+  }
+  return e.okno.run(root.control);
+}
+
+}  // namespace
+
+std::int16_t editor_message(Editor& e, const EditorLook& look, const EditorHooks& hooks,
+                            std::int16_t msg, SPASE_DAT& root) {
+  switch (msg) {
+    case shell::kMsgOpen:
+      open(e, look, hooks, root);
+      return shell::kResDone;
+    case shell::kMsgRun:
+      return run(e, hooks, root);
+    case shell::kMsgClose:
+      return e.okno.close(root.control);
+    case shell::kMsgHit:
+      return e.okno.hit(root.control) ? 1 : 0;
+    case shell::kMsgRedraw:
+    case shell::kMsgTitle:
+    case shell::kMsgModelChanged:
+      paint_editor(e, hooks, root, true);
+      return shell::kResDone;
+    default:
+      return shell::kResDone;
+  }
+}
+
+void append_format(std::string& body, int width, const char* utf8_format, ...) {
+  char buf[512];
+  va_list args;
+  va_start(args, utf8_format);
+  std::vsnprintf(buf, sizeof buf, cp866(utf8_format).c_str(), args);
+  va_end(args);
+  std::string line(buf);
+  line.resize(static_cast<std::size_t>(width < 0 ? 0 : width), ' ');
+  body += line;
+}
+
+void add_int(std::vector<FormField>& fields, int row, int line, int col, int width,
+             std::int16_t& value, int min, int max) {
+  FormField f;
+  f.type = FieldType::Int;
+  f.row = row;
+  f.line = line;
+  f.col = col;
+  f.width = width;
+  f.i = &value;
+  f.min = static_cast<std::int16_t>(min);
+  f.max = static_cast<std::int16_t>(max);
+  fields.push_back(f);
+}
+
+void add_real(std::vector<FormField>& fields, int row, int line, int col, int width,
+              double& value, double factor) {
+  FormField f;
+  f.type = FieldType::Real;
+  f.row = row;
+  f.line = line;
+  f.col = col;
+  f.width = width;
+  f.d = &value;
+  f.factor = factor;
+  fields.push_back(f);
+}
+
+}  // namespace arkn::editors

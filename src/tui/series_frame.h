@@ -1,0 +1,28 @@
+#pragma once
+// Drawing one fitted graph series: its axes with arrowheads, the dotted grid
+// with its labels, the end labels and ticks, and the step to each new point.
+// The argument, force and moment editors draw their graphs with it, and so can
+// every graph panel.
+#include "graphs/frame_fit.h"
+#include "graphs/graf.h"
+
+namespace arkn::tui {
+
+// Size of the arrowheads at the ends of the axes, pixels.
+inline constexpr int kAxisArrow = 7;
+
+// Point styles of a step: a cross at the new point, a line from the previous
+// one, or both.
+inline constexpr int kStepMarker = 0;
+inline constexpr int kStepLine = 1;
+inline constexpr int kStepBoth = 2;
+
+// Axes, labels "X" and "Y", the grid when `grid` and the end labels of a
+// series fitted by fit_graf, in colour `color`, on the active page.
+void draw_series_axes(const Graf& g, const SeriesFrame& f, bool grid, int color);
+
+// Draws step `s` in the current colour in `style` (nothing when the step is
+// not drawn); lines are left solid, two pixels thick.
+void draw_series_step(const Step& s, int style);
+
+}  // namespace arkn::tui
