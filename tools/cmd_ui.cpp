@@ -1,7 +1,8 @@
 // arkn-batch ui [MODEL] --keys SCRIPT [--shot OUT.png]: the interactive
 // program without a window. The events of SCRIPT are played as the user's
-// keys and mouse; `shot` lines of the script save pictures of the screen. The
-// program ends at the end of the script, or earlier when the script leaves it.
+// keys and mouse; `shot` lines of the script save pictures of the screen (its
+// text for a name ending in .txt). The program ends at the end of the script
+// without choosing anything more, or earlier when the script leaves it.
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -12,7 +13,7 @@
 #include "batch_io.h"
 #include "commands.h"
 #include "platform/headless.h"
-#include "platform/png_file.h"
+#include "platform/screen_text.h"
 #include "platform/script.h"
 #include "shell/entry.h"
 
@@ -27,18 +28,22 @@ struct UiOptions {
 };
 
 // The headless back end, and once its script is over a hand that lets go of
-// whatever a window still waits for in a loop of its own (the Enter that ends
-// a keyboard move, the release that ends a drag), so that a script which ends
-// there does not leave the program waiting for ever.
+// whatever a window still waits for in a loop of its own. The main loop
+// leaves as soon as the script is over without polling again, so a poll after
+// the end comes from such a loop (a drag, a keyboard move, a point picker, a
+// wait): the buttons go up, which ends a drag where it is, and the window
+// system asks to close, which ends the others as a user closing the window
+// would. No key is typed: the program chooses nothing the script did not.
 class ScriptPlayer final : public Backend {
  public:
   explicit ScriptPlayer(HeadlessBackend& script) : script_(script) {}
 
   void pump(InputState& in) override {
+    const bool was_over = script_.finished();
     script_.pump(in);
-    if (!script_.finished()) return;
+    if (!was_over) return;
     for (int b : {kButtonLeft, kButtonRight, kButtonMiddle}) in.mouse.set_button(b, false);
-    if (in.keyboard.buffer.empty()) in.type({13, 0});
+    in.close_request = true;
   }
   void delay(int ms) override { script_.delay(ms); }
   void idle() override { script_.idle(); }
@@ -68,7 +73,7 @@ void run_ui(const UiOptions& o) {
   shell::LoopHooks hooks;
   hooks.script_over = [&backend] { return backend.finished(); };
   hooks.before_leave = [&] {
-    if (!o.shot.empty()) save_screen_png(o.shot, shot_error);
+    if (!o.shot.empty()) save_screen_shot(o.shot, shot_error);
   };
   std::vector<std::string> argv{"arkn"};
   if (!o.model.empty()) argv.push_back(o.model);
@@ -87,9 +92,9 @@ void add_ui_command(CLI::App& app) {
   cmd->add_option("MODEL", o->model, "model file to start with (or /? for the usage screen)");
   cmd->add_option("--keys", o->keys,
                   "script of events, one per line: key NAME, text TEXT, click X Y, move X Y, "
-                  "wait MS, shot FILE.png, close; - reads standard input")
+                  "wait MS, shot FILE.png (FILE.txt: the screen's text), close; - reads standard input")
       ->required();
-  cmd->add_option("--shot", o->shot, "picture of the screen when the program ends (PNG)");
+  cmd->add_option("--shot", o->shot, "picture of the screen when the program ends (PNG; .txt: its text)");
   cmd->callback([o] { run_ui(*o); });
 }
 

@@ -1,7 +1,7 @@
 // The headless back end: a script played into the keyboard and mouse.
 #include "platform/headless.h"
 
-#include "platform/png_file.h"
+#include "platform/screen_text.h"
 
 namespace arkn {
 
@@ -81,7 +81,7 @@ void HeadlessBackend::take_shot(const std::string& name) {
   if (!options_.shot_dir.empty() && !name.empty() && name.front() != '/')
     path = options_.shot_dir + "/" + name;
   std::string error;
-  if (save_screen_png(path, error)) shots_.push_back(path);
+  if (save_screen_shot(path, error)) shots_.push_back(path);
   else errors_.push_back(error);
 }
 

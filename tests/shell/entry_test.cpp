@@ -191,19 +191,6 @@ TEST_F(Entry, ShutDownRemovesOnlyTheProgramsOwnTemporaryFilesAndRestoresTheCurso
   EXPECT_EQ(tc.shape, 0x0D0E);
 }
 
-// The batch tool's ui subcommand, as a program.
-int batch(const std::string& args) {
-  const std::string cmd =
-      "timeout 60 '" ARKN_BINARY_DIR "/arkn-batch' " + args + " >out.txt 2>err.txt";
-  const int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string read_text(const std::filesystem::path& p) {
-  std::ifstream f(p);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
 TEST_F(Entry, TheBatchToolRunsTheProgramOnAScriptAndSavesPictures) {
   std::ofstream(at("keys.txt")) << "key Alt+A\nshot file.png\nkey Esc\n";
   EXPECT_EQ(batch("ui --keys keys.txt --shot end.png"), 0) << read_text(at("err.txt"));

@@ -1,6 +1,12 @@
 // The program in the test process, driven through the headless back end.
 #include "shell_fixture.h"
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "model/cp866.h"
 #include "platform/cells.h"
 #include "platform/graphics.h"
@@ -28,6 +34,18 @@ std::tm fixed_time() {
 }
 
 }  // namespace
+
+int batch(const std::string& args) {
+  const std::string cmd =
+      "timeout 60 '" ARKN_BINARY_DIR "/arkn-batch' " + args + " >out.txt 2>err.txt";
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string read_text(const std::filesystem::path& p) {
+  std::ifstream f(p);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
 
 std::tm test_time() { return fixed_time(); }
 void set_test_second(int second) { g_second = second; }

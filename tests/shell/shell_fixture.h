@@ -63,6 +63,12 @@ class ShellTest : public ::testing::Test {
   bool running_ = false;
 };
 
+// Runs `arkn-batch ARGS` in the current directory, its output in out.txt and
+// err.txt there; returns its exit status.
+int batch(const std::string& args);
+// The whole content of a file ("" when it cannot be read).
+std::string read_text(const std::filesystem::path& p);
+
 // Pixel (x, y) at the centre of cell (row, col) of a 640 x 480 screen.
 inline int cell_px(int col) { return col * 8 + 4; }
 inline int cell_py(int row) { return row * 16 + 8; }
