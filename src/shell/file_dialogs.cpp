@@ -1,5 +1,6 @@
 // The model file dialogs of the File menu: New renames the model and sets its
 // author and theme, Open replaces the model by a file's, Save writes it.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -141,12 +142,48 @@ std::int16_t do_open(SPASE_DAT& root) {
   return kResReopenAll;
 }
 
-// Enter in Save: the model is written (a failure says nothing).
+// Where a save went, or why it did not.
+struct SaveOutcome {
+  bool written = false;
+  std::string where;  // CP866: the name written under, the program directory's included
+  int error = 0;      // why the first place failed (FileStatus::error), when nothing was written
+};
+
+// Writes the model under `name` or, when that cannot be created, in the
+// program directory. Each place is tried on its own so that the message can
+// say which one the file went to.
+SaveOutcome save_to_file(SPASE_DAT& root, const std::string& name) {
+  FileStatus first;
+  if (save_model(root.model, fs_name(name), "", &first) == 1) return {true, name, 0};
+  const std::string dir(root.config.prog_dir.trimmed());
+  if (!dir.empty() && !name.starts_with('/') && save_model(root.model, fs_name(dir + name), "") == 1)
+    return {true, dir + name, 0};
+  return {false, name, first.error};
+}
+
+// A save that failed: the dialog stays with the cursor after the name, ready
+// for it to be corrected; Esc still goes back to work.
+std::int16_t keep_for_editing(SPASE_DAT& root, const std::string& name) {
+  Dialog& d = g.save_file;
+  d.focus = 0;
+  const int width = static_cast<int>(chars(root.model.file_name.bytes).size());
+  d.scroll[0] = 0;
+  d.cursor[0] = static_cast<std::int16_t>(std::min(static_cast<int>(name.size()), width - 1));
+  tui::reset_field_focus();
+  draw_fields(d, Kind::Save, root);
+  return kResDone;
+}
+
+// Enter in Save: the model is written and the dialog closes (with file_mode 2
+// the program ends); a failure says why and leaves the dialog open.
 std::int16_t do_save(SPASE_DAT& root) {
   const std::string name = typed_name(root.model);
-  const std::string dir(root.config.prog_dir.trimmed());
-  if (save_model(root.model, fs_name(name), fs_name(dir)) == 1)
-    show_file_message(root, FileMessage::Written, name);
+  const SaveOutcome out = save_to_file(root, name);
+  if (!out.written) {
+    show_file_failure(root, FileMessage::NotWritten, name, out.error);
+    return keep_for_editing(root, name);
+  }
+  show_file_message(root, FileMessage::Written, out.where);
   return root.model.file_mode == kFileSaveAndEnd ? kResLeave : kResClose;
 }
 

@@ -1,7 +1,10 @@
 // The File menu's dialogs on real files in the test's directory.
+#include <unistd.h>
+
 #include <fstream>
 
 #include "model/cp866.h"
+#include "model/file_io.h"
 #include "model/model_file.h"
 #include "shell_fixture.h"
 
@@ -106,6 +109,64 @@ TEST_F(FileDialogs, SaveAndLeaveRaisesASaveDialogAlreadyOpen) {
   play("key Alt+A\nkey Alt+3\nclick 8 8\nkey Alt+6\nkey Alt+P");
   EXPECT_EQ(stack().front(), 101);
   EXPECT_EQ(root().model.file_mode, 0) << "it saves without leaving";
+}
+
+TEST_F(FileDialogs, ASaveThatCannotWriteSaysWhyKeepsTheDialogAndDoesNotLeave) {
+  // A name under a regular file can be created nowhere, whoever runs the test.
+  std::ofstream(at("plain")) << "not a directory";
+  play("key Alt+A\nkey Alt+6\nkey Alt+P\n" + clear_field() + "text plain/m.dat\nkey Enter");
+  EXPECT_TRUE(running()) << "the program does not end on a save that failed";
+  ASSERT_EQ(stack(), (std::vector<int>{101, 0, 23})) << "the dialog stays";
+  EXPECT_EQ(root().model.file_mode, 2);
+  const int last = root().control.rows - 1;
+  EXPECT_EQ(cells(last, 2, 22), "Не записан файл:      ");
+  EXPECT_EQ(cells(last, 24, 33), "plain/m.dat (нет такого каталога)");
+  // The cursor waits after the name: the user corrects it and saves.
+  std::string fix;
+  for (int i = 0; i < 11; ++i) fix += "key Backspace\n";
+  EXPECT_FALSE(play(fix + "text m.dat\nkey Enter")) << "the corrected save ends the program";
+  EXPECT_EQ(size_of(at("m.dat")), 49086u);
+}
+
+TEST_F(FileDialogs, ASaveOnAFullDiskSaysSoAndLeavesNothingBehind) {
+  inject_write_fault(ENOSPC, 4096);
+  play("key Alt+A\nkey Alt+6\nkey Alt+P\n" + clear_field() + "text m.dat\nkey Enter");
+  inject_write_fault(0);
+  EXPECT_TRUE(running());
+  EXPECT_EQ(stack(), (std::vector<int>{101, 0, 23}));
+  EXPECT_EQ(cells(root().control.rows - 1, 24, 26), "m.dat (нет места на диске)");
+  for (const auto& e : std::filesystem::directory_iterator(at(".")))
+    ADD_FAILURE() << "left behind: " << e.path();
+}
+
+TEST_F(FileDialogs, EscapeAfterAFailedSaveGoesBackToWork) {
+  std::ofstream(at("plain")) << "not a directory";
+  play("key Alt+A\nkey Alt+6\nkey Alt+P\n" + clear_field() + "text plain/m.dat\nkey Enter\nkey Esc");
+  EXPECT_TRUE(running());
+  EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
+  EXPECT_EQ(root().model.file_mode, 0);
+}
+
+TEST_F(FileDialogs, ASaveThatFallsBackToTheProgramDirectorySaysWhereTheFileWent) {
+  std::filesystem::create_directory(at("taken.dat"));  // the name is a directory here
+  std::filesystem::create_directory(at("prog"));
+  root().config.prog_dir.set("prog/");
+  play("key Alt+A\nkey Alt+3\n" + clear_field() + "text taken.dat\nkey Enter");
+  EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
+  EXPECT_EQ(size_of(at("prog/taken.dat")), 49086u);
+  const int last = root().control.rows - 1;
+  EXPECT_EQ(cells(last, 2, 31), "Записан файл:    prog/taken.dat");
+}
+
+TEST_F(FileDialogs, ASaveIntoAReadOnlyDirectoryNamesTheMissingRight) {
+  if (::geteuid() == 0) GTEST_SKIP() << "as root a directory without write permission still takes files";
+  std::filesystem::create_directory(at("locked"));
+  std::filesystem::permissions(at("locked"), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+  play("key Alt+A\nkey Alt+3\n" + clear_field() + "text locked/m.dat\nkey Enter");
+  std::filesystem::permissions(at("locked"), std::filesystem::perms::owner_all);
+  EXPECT_EQ(stack(), (std::vector<int>{101, 0, 23}));
+  EXPECT_EQ(cells(root().control.rows - 1, 24, 26), "locked/m.dat (нет доступа)");
 }
 
 }  // namespace
