@@ -2,6 +2,7 @@
 #include "shell/config_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "app/root_file.h"
@@ -45,7 +46,12 @@ ConfigLoad config_load(SPASE_DAT& root) {
   // The file comes from another run, perhaps another place: the program
   // directory and the command line of this run stay.
   const Config here = root.config;
-  read_config_file(root);
+  // Before the screen starts, the error stream is the one place to say it.
+  FileStatus s;
+  read_config_file(root, &s);
+  if (!s && !s.missing())
+    std::fprintf(stderr, "arkn: %s: cannot read: %s\n", kConfigFileName,
+                 file_error_text(s.error).c_str());
   root.config.prog_dir = here.prog_dir;
   root.config.prog_dir_copy = here.prog_dir_copy;
   root.config.driver_dir = here.driver_dir;

@@ -99,7 +99,8 @@ Start command_line(const std::vector<std::string>& args, const std::string& prog
     // cmd_file keeps 40 characters; the message shows the whole name.
     const std::string name = double_backslashes(cp866(args[0]));
     store_cmd_file(cfg, name);
-    message = {true, load_model(root.model, args[0]) == 1, name};
+    FileStatus read;
+    message = {true, load_model(root.model, args[0], &read) == 1, name, read.error};
   }
   store_prog_dir(cfg, program_dir(program));
   return Start::Run;
@@ -172,9 +173,9 @@ int refuse(Start why, SPASE_DAT& root, const LoopHooks& hooks) {
 // screen shows it, and on the drawing page, where it stays to be read.
 void show_start_message(const StartMessage& m, SPASE_DAT& root, bool on_drawing_page) {
   if (!m.any) return;
-  const FileMessage kind = m.found ? FileMessage::Read : FileMessage::NotFound;
-  if (on_drawing_page) show_file_message(root, kind, m.name);
-  else show_file_message_on(1, root, kind, m.name);
+  const int page = on_drawing_page ? root.config.page : 1;
+  if (m.found) show_file_message_on(page, root, FileMessage::Read, m.name);
+  else show_file_failure_on(page, root, FileMessage::Unreadable, m.name, m.error);
 }
 
 // Forgets what an earlier run in the same process left behind.

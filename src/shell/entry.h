@@ -17,6 +17,7 @@ struct StartMessage {
   bool any = false;
   bool found = false;
   std::string name;  // CP866, backslashes doubled as in cmd_file, not cut
+  int error = 0;     // why the file was not read (FileStatus::error)
 };
 
 // Saves and hides the text cursor, fills cmd_file, reads the model file the

@@ -132,8 +132,8 @@ std::string typed_name(const MODEL& m) { return std::string(m.file_name.trimmed(
 // Enter in Open: the model is replaced by the file's and every window shows it.
 std::int16_t do_open(SPASE_DAT& root) {
   const std::string name = typed_name(root.model);
-  if (load_model(root.model, fs_name(name)) == 0) {
-    show_file_message(root, FileMessage::NotFound, name);
+  if (FileStatus s; load_model(root.model, fs_name(name), &s) == 0) {
+    show_file_failure(root, FileMessage::Unreadable, name, s.error);
     return kResDone;
   }
   show_file_message(root, FileMessage::Read, name);

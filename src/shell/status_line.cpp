@@ -79,13 +79,18 @@ void show_file_message(SPASE_DAT& root, FileMessage kind, std::string_view name)
   show_file_message_on(root.config.page, root, kind, name);
 }
 
-void show_file_failure(SPASE_DAT& root, FileMessage kind, std::string_view name, int error) {
+void show_file_failure_on(int page, SPASE_DAT& root, FileMessage kind, std::string_view name,
+                          int error) {
   if (kind == FileMessage::Unreadable && error == ENOENT) kind = FileMessage::NotFound;
   std::string named(name);
   const std::string reason = cp866(" (" + file_error_text_ru(error) + ")");
   const std::size_t room = static_cast<std::size_t>(root.control.cols - kNotFoundNameCol);
   if (kind != FileMessage::NotFound && named.size() + reason.size() <= room) named += reason;
-  show_file_message(root, kind, named);
+  show_file_message_on(page, root, kind, named);
+}
+
+void show_file_failure(SPASE_DAT& root, FileMessage kind, std::string_view name, int error) {
+  show_file_failure_on(root.config.page, root, kind, name, error);
 }
 
 void show_bottom_message(SPASE_DAT& root, std::string_view text) {

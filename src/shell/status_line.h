@@ -26,6 +26,9 @@ void show_file_message_on(int page, SPASE_DAT& root, FileMessage kind, std::stri
 // brackets after it. A missing file read says "Не найден файл:" as
 // show_file_message does.
 void show_file_failure(SPASE_DAT& root, FileMessage kind, std::string_view name, int error);
+// The same on text page `page`.
+void show_file_failure_on(int page, SPASE_DAT& root, FileMessage kind, std::string_view name,
+                          int error);
 
 // Writes the CP866 `text` at column 2 of the bottom row.
 void show_bottom_message(SPASE_DAT& root, std::string_view text);

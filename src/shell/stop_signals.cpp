@@ -1,6 +1,8 @@
 // The stop signals set a flag the main loop looks at on every pass.
 #include "shell/stop_signals.h"
 
+#include <signal.h>
+
 #include <csignal>
 
 namespace arkn::shell {
@@ -14,8 +16,14 @@ void on_stop_signal(int) { g_stop = 1; }
 }  // namespace
 
 void catch_stop_signals() {
-  std::signal(SIGINT, on_stop_signal);
-  std::signal(SIGTERM, on_stop_signal);
+  // Without SA_RESTART, so that a system call the program waits in returns
+  // and the loop gets to see the flag; std::signal would restart it.
+  struct sigaction sa {};
+  sa.sa_handler = on_stop_signal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
 }
 
 bool stop_requested() { return g_stop != 0; }

@@ -3,7 +3,8 @@
 
 namespace arkn::shell {
 
-// Installs the handlers; a signal then only sets the flag below.
+// Installs the handlers; a signal then only sets the flag below, and breaks
+// off a system call the program is waiting in.
 void catch_stop_signals();
 // True once SIGINT or SIGTERM arrived.
 bool stop_requested();

@@ -1,5 +1,7 @@
 // The program's start and end: the command line, the usage and refusal
 // screens, the configuration file, the shut-down.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -100,6 +102,31 @@ TEST_F(Entry, AMissingModelFileIsReportedAndTheDefaultModelStays) {
   EXPECT_EQ(cells(last, 24, 12), "/no/such.dat");
   EXPECT_EQ(root().model.author, MODEL{}.author);
   EXPECT_EQ(std::string(root().config.cmd_file.raw()), "/no/such.dat");
+}
+
+TEST_F(Entry, AModelFileThatCannotBeReadSaysWhyAndTheDefaultModelStays) {
+  std::filesystem::create_directory(at("dir.dat"));
+  ASSERT_EQ(::mkfifo(at("fifo.dat").c_str(), 0600), 0);
+  // Neither waited on: the FIFO has no writer, the configuration neither.
+  ASSERT_EQ(::mkfifo(at("ark8.cfg").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    const char* shown;
+  } kCases[] = {
+      {"dir.dat", "dir.dat (это каталог)"},
+      {"fifo.dat", "fifo.dat (не обычный файл)"},
+      {"/proc/self/mem", "/proc/self/mem (ошибка ввода-вывода)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    start({c.name});
+    const int last = root().control.rows - 1;
+    EXPECT_EQ(cells(last, 2, 22), "Не прочитан файл:     ");
+    EXPECT_EQ(cells(last, 24, static_cast<int>(cp866(c.shown).size())), c.shown);
+    EXPECT_EQ(root().model.author, MODEL{}.author);
+    EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
+    finish();
+  }
 }
 
 TEST_F(Entry, BackslashesAreStoredAndShownTwice) {

@@ -74,6 +74,17 @@ TEST_F(FileDialogs, OpenOfAMissingFileSaysSoAndStays) {
   EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
 }
 
+TEST_F(FileDialogs, OpenOfAFileThatCannotBeReadSaysWhyAndStays) {
+  std::filesystem::create_directory(at("dir.dat"));
+  const std::string author = root().model.author.str();
+  play("key Alt+A\nkey Alt+2" "\n" + clear_field() + "text dir.dat\nkey Enter");
+  EXPECT_EQ(stack(), (std::vector<int>{100, 0, 23}));
+  const int last = root().control.rows - 1;
+  EXPECT_EQ(cells(last, 2, 22), "Не прочитан файл:     ");
+  EXPECT_EQ(cells(last, 24, 21), "dir.dat (это каталог)");
+  EXPECT_EQ(root().model.author.str(), author) << "the model is unchanged";
+}
+
 TEST_F(FileDialogs, NewEditsTheThreeTextsAndEscapeKeepsWhatWasTyped) {
   const int n_pos_before = root().model.n_pos;
   play("key Alt+A\nkey Alt+1");

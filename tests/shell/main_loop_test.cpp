@@ -1,8 +1,13 @@
 // What the main loop does with each result of the front window, with fake
 // windows in the table of a running program.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 
 #include "fake_windows.h"
+#include "shell/stop_signals.h"
 #include "shell_fixture.h"
 
 namespace arkn::shell {
@@ -127,6 +132,37 @@ TEST_F(MainLoopResults, AStopSignalLeavesAtOnce) {
   std::raise(SIGTERM);
   EXPECT_FALSE(idle_pass());
   EXPECT_EQ(log_of({kMsgClose}), "0:2 1:2 2:2");
+}
+
+TEST(StopSignals, BreakOffASystemCallTheProgramWaitsIn) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    int pipe_fds[2], ready[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::signal(SIGALRM, SIG_DFL);
+      catch_stop_signals();
+      if (::write(ready[1], "r", 1) != 1) ::_exit(2);
+      ::alarm(5);  // a read that is restarted ends the child by SIGALRM
+      char c;
+      const ssize_t n = ::read(pipe_fds[0], &c, 1);  // nobody writes
+      ::_exit(n < 0 && errno == EINTR && stop_requested() ? 7 : 1);
+    }
+    char r;
+    ASSERT_EQ(::read(ready[0], &r, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    // Signals until the child ends: one of them finds it in its read.
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+      ::kill(child, sig);
+      ::usleep(50 * 1000);
+    }
+    ::close(pipe_fds[0]);
+    ::close(pipe_fds[1]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << sig << ": " << status;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // arkn-batch run as a program: exit codes, files written or not, and the
 // examples built from their JSON.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,7 @@ TEST_F(BatchTool, FailuresExitWithTwoAndWriteNothing) {
   write_all(at("bad.json"), R"({"conturs": [{}, {}, {"vec": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]}]})");
   write_all(at("broken.json"), "{\"n_pos\": ");
   write_all(at("kept.dat"), "previous contents");
+  ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
   const Failure kFailures[] = {
       {{"load", "@bad.json", "@out.dat"}, "conturs[2].vec: has 11 entries, the table holds 10"},
       {{"load", "@bad.json", "@kept.dat"}, "conturs[2].vec"},
@@ -106,6 +108,14 @@ TEST_F(BatchTool, FailuresExitWithTwoAndWriteNothing) {
       {{"dump", "@missing.dat"}, "missing.dat: cannot read: No such file or directory"},
       {{"dump", "@"}, "cannot read: Is a directory"},
       {{"dump", "@kept.dat", "@kept.dat"}, "not expected"},
+      // Inputs that are not regular files are refused at once, read errors are errors.
+      {{"dump", "@fifo"}, "fifo: cannot read: not a regular file"},
+      {{"load", "@fifo", "@out.dat"}, "fifo: cannot read: not a regular file"},
+      {{"report", "@kept.dat", "--dvs", "@fifo"}, "fifo: cannot read: not a regular file"},
+      {{"report", "@kept.dat", "--dvs", "@"}, "cannot read: Is a directory"},
+      {{"table", "@kept.dat", "--dvs", "@fifo"}, "fifo: cannot read: not a regular file"},
+      {{"ui", "--keys", "@fifo"}, "fifo: cannot read: not a regular file"},
+      {{"dump", "/proc/self/mem"}, "/proc/self/mem: cannot read: Input/output error"},
       {{"new", "@no/such/dir/out.dat"}, "cannot write: No such file or directory"},
       {{"new"}, "OUT.dat is required"},
       {{"frob"}, ""},
