@@ -15,6 +15,10 @@ inline constexpr const char* kDefaultLawFile = "L14.L14";
 // `status`, when given, says why.
 int load_law(Law_14& law, const std::string& file_name, FileStatus* status = nullptr);
 
+// Reads the law from a file of exactly 36 bytes. Returns 1, or 0 when the
+// file cannot be read or has another size (the law is unchanged).
+int load_whole_law(Law_14& law, const std::string& file_name, FileStatus* status = nullptr);
+
 // Writes the law's image; returns 1, or 0 when the file cannot be written.
 int save_law(const Law_14& law, const std::string& file_name, FileStatus* status = nullptr);
 

@@ -195,6 +195,8 @@ void fresh_run() {
   plan_windows::reset_plan_windows();
   editors::reset_arg_editor();
   editors::reset_time_editor();
+  editors::reset_law_editor();
+  editors::reset_law_dialogs();
   reset_input();
   forget_bottom_messages();
 }
