@@ -5,6 +5,7 @@
 #include "kinematics/closing_modules.h"
 #include "kinematics/cycle_plan.h"
 #include "kinematics/exact_derivatives.h"
+#include "kinematics/general_closing.h"
 #include "kinematics/link_prepass.h"
 #include "kinematics/module_message.h"
 #include "kinematics/spatial_closing.h"
@@ -17,8 +18,43 @@ constexpr double kMinStep = 1e-8;       // |dt| below which nothing is different
 constexpr double kMinStartStep = 1e-7;  // |dt| needed for an argument's velocity at position 0
 constexpr double kSameValue = 1e-9;     // relative change taken as no change
 
-// How a module call ended.
-enum class Solved { yes, nothing, undefined };
+// How a contour's closing ended at one position: the result a caller can
+// keep per contour and position.
+enum class Solved : std::int8_t {
+  yes,        // closed (or closed as far as a module says; modules 3 and 4 report in `close`)
+  open,       // the general closing did not converge: previous values kept, `close` says open
+  singular,   // the general closing met a singular matrix: likewise
+  nothing,    // no module and no independent functions: nothing solved
+  undefined,  // a module code without a module and dependent functions: reported
+};
+
+// Where a position stands in its cycle, for the general closing.
+struct Moment {
+  int pos;      // the position solved
+  double dt;    // seconds from the previous position
+  bool cycle;   // a position of a cycle (solve_position), not a re-solve in place
+  int variant;  // the effective variant here
+};
+
+// The general closing of a contour at one position: a cycle starts position 0
+// from the stored values and predicts the others from the previous position;
+// the variant picks the assembly at the start, after an open position and
+// where variants 3 and 4 change branch.
+Solved close_general(CONTUR& c, const ContourPlan& p, const Moment& at) {
+  GeneralStep step;
+  step.restart = at.cycle && at.pos == 0;
+  step.predict = at.cycle && at.pos > 0;
+  step.dt = at.dt;
+  step.variant = at.variant;
+  step.select = step.restart || c.close.open != 0 ||
+                (at.pos > 0 && effective_variant(c, at.pos - 1) != at.variant);
+  switch (general_close(p.general, step, c.close)) {
+    case GeneralResult::closed: return Solved::yes;
+    case GeneralResult::singular: return Solved::singular;
+    case GeneralResult::not_converged: break;
+  }
+  return Solved::open;
+}
 
 // The time step into position pos: back to the previous position, or at
 // position 0 forward to position 1 (0 when there is no second position).
@@ -53,8 +89,9 @@ void set_arguments(const CyclePlan& plan, int pos, double dt) {
 }
 
 // Runs the contour's module on the model's vectors.
-Solved run_module(MODEL& m, const ContourPlan& p, int variant) {
+Solved run_module(MODEL& m, const ContourPlan& p, const Moment& at) {
   CONTUR& c = m.conturs[p.index];
+  const int variant = at.variant;
   const VecList list = p.span();
   Vectors vs(m.vectors);
   switch (p.closing) {
@@ -71,6 +108,7 @@ Solved run_module(MODEL& m, const ContourPlan& p, int variant) {
       break;
     case Closing::spatial_close: spatial_close_vector(list, p.vec[0], vs); break;
     case Closing::three_lengths: three_lengths(list, p.vec[0], p.vec[1], p.vec[2], vs); break;
+    case Closing::general: return close_general(c, p, at);
     case Closing::undefined: return Solved::undefined;
   }
   return Solved::yes;
@@ -119,12 +157,14 @@ void follow_links(void* user) {
 }
 
 // Solves one planned contour at position pos: links, module and, when
-// `derivs`, the derivatives of its functions. A contour that no module solves
-// (module 0, a module of absent vectors, an undefined module) keeps its
-// functions as they were, rates included.
-void solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool derivs) {
+// `derivs`, the derivatives of its functions. A contour that nothing solves
+// (module 0 without independent functions, a module of absent vectors, an
+// undefined module) keeps its functions as they were, rates included; one the
+// general closing leaves open keeps its rates too.
+Solved solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool derivs) {
   CONTUR& c = m.conturs[p.index];
   const int variant = effective_variant(c, pos);
+  const Moment at{pos, dt, derivs, variant};
   Vectors vs(m.vectors);
   const LinkPlan& links = p.links;
   const bool numeric = derivs && m.deriv_mode == 0;
@@ -136,25 +176,29 @@ void solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool deriv
     const PrepassInput in{c, p.span(), m.space_mode, variant, args_in_use(m)};
     bodies = run_links(in, links, vs) != 0;
   }
+  Solved s = Solved::yes;
   if (!bodies) {
-    const Solved s = run_module(m, p, variant);
-    if (s == Solved::undefined) report_undefined_module(p.index);
+    s = run_module(m, p, at);
+    if (s == Solved::undefined) report_undefined_module(p.index, dependence_text(p.general.why));
     // Followers of the functions that no body procedure took care of.
     if (links.n_hit > 0) apply_driven_chains(links, vs);
-    if (s != Solved::yes) return;
+    if (s == Solved::nothing || s == Solved::undefined) return s;
   }
-  if (!derivs) return;
+  if (!derivs) return s;
   if (numeric) {
     numeric_derivatives(m, p.numeric, before, pos, dt);
     if (links.n_hit > 0) apply_driven_chains(links, vs);
-    return;
+    return s;
   }
+  // The exact rates of an open contour would be those of a contour that is not there.
+  if (s != Solved::yes) return s;
   if (links.n_hit == 0) {
     exact_derivatives(p.derivs, p.span(), vs);
   } else {
     FollowCtx ctx{&links, vs};
     linked_derivatives(p.derivs, p.span(), vs, {&follow_links, &ctx});
   }
+  return s;
 }
 
 // Every planned contour in solving order.

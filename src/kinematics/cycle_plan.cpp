@@ -81,6 +81,26 @@ void plan_module_vectors(MODEL& m, ContourPlan& p) {
     if (v != own[0] && v != own[1]) p.other[p.n_other++] = &m.vectors[v];
 }
 
+// A contour with no closed-form module (code 0, or one this program has no
+// module for) goes to the general closing when its functions are independent
+// and drive no links; an undefined code with dependent functions stays
+// undefined, its reason kept, and code 0 with them stays silent as before.
+void plan_general_closing(MODEL& m, const CONTUR& c, ContourPlan& p) {
+  const bool code0 = p.closing == Closing::none && c.module == kModNone;
+  if (!code0 && p.closing != Closing::undefined) return;
+  const Functions fn{{p.vec[0], p.vec[1], p.vec[2]}, {p.par[0], p.par[1], p.par[2]}};
+  p.general = plan_general(m.space_mode, p.span(), fn, Vectors(m.vectors));
+  if (p.general.why == Dependence::none && p.links.n_hit > 0)
+    p.general.why = Dependence::drives_links;
+  if (p.general.why != Dependence::none) return;
+  p.closing = Closing::general;
+  // The backward differences follow the functions the closing finds.
+  p.numeric.n = 0;
+  for (int i = 0; i < p.general.n; ++i)
+    p.numeric.f[p.numeric.n++] = {static_cast<std::int16_t>(p.general.fn[i].vec),
+                                  static_cast<std::int16_t>(p.general.fn[i].par)};
+}
+
 // The contour functions that have a record, in the order the differences use them.
 ContourFunctions numeric_functions(const CONTUR& c, int space_mode) {
   const ContourFunctions all = contour_functions(c, space_mode);
@@ -103,6 +123,7 @@ void plan_contour(MODEL& m, int index, ContourPlan& p) {
   const PrepassInput in{m.conturs[index], p.span(), m.space_mode, 0, args_in_use(m)};
   plan_links(in, vs, p.links);
   p.numeric = numeric_functions(c, m.space_mode);
+  plan_general_closing(m, c, p);
   const Functions fn{{c.unk_vec[0], c.unk_vec[1], c.unk_vec[2]},
                      {c.unk_par[0], c.unk_par[1], c.unk_par[2]}};
   p.derivs = plan_derivatives(m.space_mode, p.span(), fn, vs);

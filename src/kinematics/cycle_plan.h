@@ -8,6 +8,7 @@
 #include <span>
 
 #include "kinematics/exact_derivatives.h"
+#include "kinematics/general_closing.h"
 #include "kinematics/link_prepass.h"
 #include "model/access.h"
 #include "model/model.h"
@@ -23,7 +24,8 @@ enum class Closing : std::int8_t {
   two_angles,     // module 4
   spatial_close,  // module 11, spatial models only
   three_lengths,  // module 21, spatial models only
-  undefined,      // a code this program has no module for: reported at every position
+  general,        // no closed-form module, independent functions: Newton's method
+  undefined,      // no module and dependent functions: reported at every position
 };
 
 // One contour as every position solves it. Only the first n_list entries of
@@ -43,6 +45,7 @@ struct ContourPlan {
   LinkPlan links;                                // the link chains of its vectors
   ContourFunctions numeric;                      // the functions the backward differences follow
   DerivPlan derivs;                              // the functions of the exact derivatives
+  GeneralPlan general;                           // for `general`; for `undefined`, its `why`
 
   VecList span() const { return {list.data(), static_cast<std::size_t>(n_list)}; }
   std::span<const Vector* const> others() const {

@@ -3,13 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "kinematics/closure_partials.h"
+
 namespace arkn {
 namespace {
 
 constexpr double kPlanarSingular = 1e-9;   // |det| of the 2 × 2 system taken as singular
 constexpr double kSpatialSingular = 1e-7;  // |det| of the 3 × 3 system taken as singular
-
-using Vec3 = std::array<double, 3>;
 
 using Slot = DerivPlan::Slot;
 
@@ -100,21 +100,6 @@ Vec3 planar_terms(VecList list, Vectors vectors, const DerivPlan* skip, Sum sum)
 
 // ---- Spatial closure Σ L·u = 0, u = (cos A cos B, sin A, cos A sin B) --------
 
-// The direction and its partial derivatives at (A, B); ∂²u/∂A² = −u.
-struct Frame {
-  Vec3 u, ua, ub, uab, ubb;
-};
-
-Frame frame(const Vector& x) {
-  const double ca = std::cos(x.par[kParA]), sa = std::sin(x.par[kParA]);
-  const double cb = std::cos(x.par[kParB]), sb = std::sin(x.par[kParB]);
-  return {{ca * cb, sa, ca * sb},
-          {-sa * cb, ca, -sa * sb},
-          {-ca * sb, 0, ca * cb},
-          {sa * sb, 0, -sa * cb},
-          {-ca * cb, 0, -ca * sb}};
-}
-
 // Σ L'·u + L·(A'·u_A + B'·u_B), leaving out the rates of `skip`'s functions.
 Vec3 spatial_rate(VecList list, Vectors vectors, const DerivPlan* skip) {
   Vec3 r{};
@@ -166,25 +151,14 @@ Vec3 accel_terms(const DerivPlan& c, VecList list, Vectors vectors, const DerivP
   return planar_terms(list, vectors, skip, planar_accel);
 }
 
-// Column of a function: ∂/∂L = u, ∂/∂A = L·u_A, ∂/∂B = L·u_B (planar: B = 0
-// and the z row dropped; B has no column there).
+// Column of a function (planar: B = 0 and the z row dropped).
 Vec3 column(const Slot& s, int n) {
-  if (n == 2) {
-    const double a = s.rec->par[kParA], l = s.rec->par[kParL];
-    if (s.par == kParL) return {std::cos(a), std::sin(a), 0};
-    if (s.par == kParA) return {-l * std::sin(a), l * std::cos(a), 0};
-    return {0, 0, 0};
-  }
-  const Frame f = frame(*s.rec);
   const double l = s.rec->par[kParL];
-  if (s.par == kParL) return f.u;
-  if (s.par == kParA) return {l * f.ua[0], l * f.ua[1], l * f.ua[2]};
-  return {l * f.ub[0], l * f.ub[1], l * f.ub[2]};
-}
-
-double det3(const Vec3& a, const Vec3& b, const Vec3& c) {
-  return a[0] * (b[1] * c[2] - b[2] * c[1]) - b[0] * (a[1] * c[2] - a[2] * c[1]) +
-         c[0] * (a[1] * b[2] - a[2] * b[1]);
+  if (n == 2) {
+    const double a = s.rec->par[kParA];
+    return planar_partial(s.par, l, std::cos(a), std::sin(a));
+  }
+  return spatial_partial(s.par, l, frame(*s.rec));
 }
 
 // Solves M·d = −r by Cramer's rule (2 × 2 or 3 × 3 by n); false when singular.
@@ -205,13 +179,9 @@ bool solve(const Vec3 m[3], int n, const Vec3& r, double d[3]) {
   return true;
 }
 
-// Column of a planar function whose vector has direction (c, s):
-// ∂/∂L = e, ∂/∂A = L·n.
+// Column of a planar function whose vector has direction (c, s).
 Vec3 planar_column(const Slot& f, double c, double s) {
-  const double l = f.rec->par[kParL];
-  if (f.par == kParL) return {c, s, 0};
-  if (f.par == kParA) return {-l * s, l * c, 0};
-  return {0, 0, 0};
+  return planar_partial(f.par, f.rec->par[kParL], c, s);
 }
 
 // Solves the planar M·d = −r by Cramer's rule with det = |M| worked out once

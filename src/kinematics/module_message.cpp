@@ -22,15 +22,21 @@ void set_module_message_sink(ModuleMessageSink sink, void* user) {
   g_user = user;
 }
 
-void report_undefined_module(int contur) {
+// Room for the reason that may follow the message: the rest of a screen row.
+constexpr std::size_t kReasonRoom = 40;
+
+void report_undefined_module(int contur, std::string_view reason) {
   if (!g_sink) return;
-  char text[sizeof kPrefix + 12 + sizeof kSuffix];
+  char text[sizeof kPrefix + 12 + sizeof kSuffix + kReasonRoom];
   std::size_t len = sizeof kPrefix - 1;
   std::memcpy(text, kPrefix, len);
   const int n = std::snprintf(text + len, 13, "%3d", contur);
   len += static_cast<std::size_t>(n > 0 ? n : 0);
   std::memcpy(text + len, kSuffix, sizeof kSuffix - 1);
   len += sizeof kSuffix - 1;
+  const std::size_t extra = reason.size() < kReasonRoom ? reason.size() : kReasonRoom;
+  if (extra > 0) std::memcpy(text + len, reason.data(), extra);
+  len += extra;
   g_sink(g_user, contur, std::string_view(text, len));
 }
 

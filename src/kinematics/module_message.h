@@ -14,8 +14,9 @@ using ModuleMessageSink = void (*)(void* user, int contur, std::string_view text
 // Installs the sink (nullptr restores the silent default); `user` is passed back.
 void set_module_message_sink(ModuleMessageSink sink, void* user);
 
-// Formats the message for contour `contur` into a fixed buffer and hands it to
-// the sink. Called by the driver; allocates nothing.
-void report_undefined_module(int contur);
+// Formats the message for contour `contur` into a fixed buffer, followed by
+// `reason` (code page 866, cut to what the buffer holds) when one is given,
+// and hands it to the sink. Called by the driver; allocates nothing.
+void report_undefined_module(int contur, std::string_view reason = {});
 
 }  // namespace arkn

@@ -152,7 +152,8 @@ TEST(SolvePosition, UndefinedModuleIsReportedAndLeavesItsFunctions) {
   run_cycle(*m);
   set_module_message_sink(nullptr, nullptr);
   EXPECT_EQ(got.conturs, std::vector<int>(73, 4));  // every position and the restore of 0
-  EXPECT_EQ(got.last, cp866(" Контур   4 - Модуль не описан в пpогpамме   "));
+  EXPECT_EQ(got.last,
+            cp866(" Контур   4 - Модуль не описан в пpогpамме   (вектора функции нет в контуре)"));
   EXPECT_EQ(m->vectors[7].par, before.par);
   EXPECT_EQ(m->vectors[7].vel, before.vel);
   EXPECT_EQ(m->vectors[7].acc, before.acc);

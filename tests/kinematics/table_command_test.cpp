@@ -112,11 +112,14 @@ TEST_F(TableCommand, ReportsOpenContoursAndUndefinedModulesOnStderr) {
   EXPECT_NE(open.err.find("position 10: contour 0 open at vector 2 by "), std::string::npos) << open.err;
   EXPECT_EQ(open.err.find("position 0:"), std::string::npos);  // at the dead centre it reaches
 
+  // Module 12 with L of the strut named twice: no closing can find it.
   auto s = spatial_strut();
   s->conturs[0].module = 12;
+  s->conturs[0].unk_par = {kParL, kParL, kParB};
   const Outcome undefined = run(save(*s, "module12.dat"));
   EXPECT_EQ(undefined.code, 0);
-  EXPECT_EQ(undefined.err, " Контур   0 - Модуль не описан в пpогpамме   \n");
+  EXPECT_EQ(undefined.err,
+            " Контур   0 - Модуль не описан в пpогpамме   (функция задана дважды)\n");
 }
 
 }  // namespace

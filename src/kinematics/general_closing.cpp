@@ -1,0 +1,377 @@
+#include "kinematics/general_closing.h"
+
+#include <cmath>
+
+#include "kinematics/closing_modules.h"
+#include "kinematics/closure_partials.h"
+
+namespace arkn {
+namespace {
+
+constexpr double kClosed = 1e-13;     // |closure| / size of the contour taken as closed
+constexpr double kSingular = 1e-12;   // |det| / Π |column| taken as singular
+constexpr double kMaxTurn = 0.5;      // radians an angle may turn in one Newton step
+constexpr double kMaxStretch = 0.5;   // share of the size a length may change in one step
+constexpr int kMaxEvaluations = 60;   // closure evaluations of one Newton run
+constexpr int kMaxHalvings = 6;       // halvings of one step that does not shrink the closure
+
+using X = std::array<double, 3>;      // the functions' values (or changes), in fn order
+
+// ---- Reasons ---------------------------------------------------------------------------------
+
+// A UTF-8 literal of Russian text turned into code page 866 by the compiler,
+// so that reporting a reason allocates nothing.
+template <std::size_t N>
+struct Cp866Literal {
+  char text[N] = {};
+  std::size_t n = 0;
+  consteval Cp866Literal(const char8_t (&s)[N]) {
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+      const unsigned b = s[i];
+      if (b < 0x80) {
+        text[n++] = static_cast<char>(b);
+        continue;
+      }
+      // Two-byte sequences: А..п are 80h..AFh, р..я are E0h..EFh.
+      const unsigned ch = ((b & 0x1F) << 6) | (static_cast<unsigned>(s[++i]) & 0x3F);
+      text[n++] = static_cast<char>(ch >= 0x440 ? ch - 0x440 + 0xE0 : ch - 0x410 + 0x80);
+    }
+  }
+  std::string_view view() const { return {text, n}; }
+};
+
+constexpr Cp866Literal kTooFew(u8"(функций меньше, чем нужно)");
+constexpr Cp866Literal kRepeated(u8"(функция задана дважды)");
+constexpr Cp866Literal kNotListed(u8"(вектора функции нет в контуре)");
+constexpr Cp866Literal kPlanarB(u8"(угол B в плоской модели)");
+constexpr Cp866Literal kDrivesLinks(u8"(от функции идут связи)");
+
+// ---- The closure and its columns -------------------------------------------------------------
+
+double norm(const Vec3& r) { return std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]); }
+
+// The unit direction of a vector: (cos A, sin A) planar, u(A, B) spatial.
+Vec3 direction(const Vector& x, bool spatial) {
+  if (!spatial) {
+    double c, s;
+    cos_sin(x, c, s);
+    return {c, s, 0};
+  }
+  const double a = x.par[kParA], b = x.par[kParB];
+  const double ca = std::cos(a);
+  return {ca * std::cos(b), std::sin(a), ca * std::sin(b)};
+}
+
+// Σ L·u over the listed vectors that carry no function: constant while the
+// functions move.
+Vec3 fixed_sum(const GeneralPlan& p) {
+  Vec3 s{};
+  for (int k = 0; k < p.n_fixed; ++k) {
+    const Vec3 u = direction(*p.fixed[k], p.spatial);
+    const double l = p.fixed[k]->par[kParL];
+    for (int i = 0; i < 3; ++i) s[i] += l * u[i];
+  }
+  return s;
+}
+
+// The size of the contour, Σ |L| over its list: the scale of the closure.
+double contour_size(const GeneralPlan& p) {
+  double s = 0;
+  for (int k = 0; k < p.n_fixed; ++k) s += std::abs(p.fixed[k]->par[kParL]);
+  for (int k = 0; k < p.n_carrier; ++k)
+    s += p.carrier[k].count * std::abs(p.carrier[k].rec->par[kParL]);
+  return s;
+}
+
+void set_x(const GeneralPlan& p, const X& x) {
+  for (int i = 0; i < p.n; ++i) p.fn[i].rec->par[p.fn[i].par] = x[i];
+}
+
+X get_x(const GeneralPlan& p) {
+  X x{};
+  for (int i = 0; i < p.n; ++i) x[i] = p.fn[i].rec->par[p.fn[i].par];
+  return x;
+}
+
+// The closure r = fixed + Σ count·L·u over the carriers at the functions'
+// current values, and its columns ∂r/∂x_i: the partials the exact
+// derivatives solve with, once for every time the list names the vector.
+void evaluate(const GeneralPlan& p, const Vec3& fixed, Vec3& r, Vec3 col[3]) {
+  r = fixed;
+  for (int i = 0; i < p.n; ++i) col[i] = {0, 0, 0};
+  for (int k = 0; k < p.n_carrier; ++k) {
+    const GeneralPlan::Carrier& c = p.carrier[k];
+    const Vector& x = *c.rec;
+    const double l = x.par[kParL];
+    Vec3 d;
+    if (p.spatial) {
+      const Frame f = frame(x);
+      for (int i = 0; i < 3; ++i) r[i] += c.count * l * f.u[i];
+      for (int i = 0; i < p.n; ++i) {
+        if (!(c.fns >> i & 1)) continue;
+        d = spatial_partial(p.fn[i].par, l, f);
+        for (int j = 0; j < 3; ++j) col[i][j] += c.count * d[j];
+      }
+    } else {
+      const double cs = std::cos(x.par[kParA]), sn = std::sin(x.par[kParA]);
+      r[0] += c.count * l * cs;
+      r[1] += c.count * l * sn;
+      for (int i = 0; i < p.n; ++i) {
+        if (!(c.fns >> i & 1)) continue;
+        d = planar_partial(p.fn[i].par, l, cs, sn);
+        for (int j = 0; j < 2; ++j) col[i][j] += c.count * d[j];
+      }
+    }
+  }
+}
+
+// The Newton step: solves J·dx = −r by Cramer's rule; false when J is
+// singular relative to its columns.
+bool newton_step(const Vec3 col[3], int n, const Vec3& r, X& dx) {
+  double scale = 1;
+  for (int i = 0; i < n; ++i) scale *= norm(col[i]);
+  if (n == 2) {
+    const double det = col[0][0] * col[1][1] - col[1][0] * col[0][1];
+    if (!(std::abs(det) > kSingular * scale)) return false;
+    dx[0] = -(col[1][1] * r[0] - col[1][0] * r[1]) / det;
+    dx[1] = -(col[0][0] * r[1] - col[0][1] * r[0]) / det;
+    return true;
+  }
+  const double det = det3(col[0], col[1], col[2]);
+  if (!(std::abs(det) > kSingular * scale)) return false;
+  const Vec3 nr = {-r[0], -r[1], -r[2]};
+  dx[0] = det3(nr, col[1], col[2]) / det;
+  dx[1] = det3(col[0], nr, col[2]) / det;
+  dx[2] = det3(col[0], col[1], nr) / det;
+  return true;
+}
+
+// Shortens the step so that no angle turns by more than kMaxTurn and no
+// length changes by more than kMaxStretch of the size: far from the solution
+// the linear model is poor, and a long step can land on the other assembly.
+void limit_step(const GeneralPlan& p, double size, X& dx) {
+  double f = 1;
+  for (int i = 0; i < p.n; ++i) {
+    const double most = p.fn[i].par == kParL ? kMaxStretch * size : kMaxTurn;
+    if (std::abs(dx[i]) * f > most) f = most / std::abs(dx[i]);
+  }
+  for (int i = 0; i < p.n; ++i) dx[i] *= f;
+}
+
+// Newton's method from x with limited, damped steps: a step that does not
+// shrink the closure is halved. Leaves the functions at x; x holds the
+// solution when the result is `closed`.
+GeneralResult newton(const GeneralPlan& p, const Vec3& fixed, double size, X& x) {
+  const double tol = kClosed * size;
+  Vec3 r, col[3];
+  set_x(p, x);
+  evaluate(p, fixed, r, col);
+  double rn = norm(r);
+  for (int evals = 1;;) {
+    if (!std::isfinite(rn)) return GeneralResult::not_converged;
+    if (rn <= tol) return GeneralResult::closed;
+    if (evals >= kMaxEvaluations) return GeneralResult::not_converged;
+    X dx;
+    if (!newton_step(col, p.n, r, dx)) return GeneralResult::singular;
+    limit_step(p, size, dx);
+    const X from = x;
+    for (int h = 0;; ++h) {
+      for (int i = 0; i < p.n; ++i) x[i] = from[i] + dx[i];
+      set_x(p, x);
+      Vec3 rt, ct[3];
+      evaluate(p, fixed, rt, ct);
+      ++evals;
+      const double rtn = norm(rt);
+      if (rtn < rn || h == kMaxHalvings || evals >= kMaxEvaluations) {
+        r = rt;
+        rn = rtn;
+        for (int i = 0; i < 3; ++i) col[i] = ct[i];
+        break;
+      }
+      for (int i = 0; i < p.n; ++i) dx[i] *= 0.5;
+    }
+  }
+}
+
+// x + v·dt + a·dt²/2 from the functions' rates at the previous position.
+X predicted(const GeneralPlan& p, const X& x, double dt) {
+  X g = x;
+  for (int i = 0; i < p.n; ++i) {
+    const Vector& v = *p.fn[i].rec;
+    g[i] += v.vel[p.fn[i].par] * dt + 0.5 * v.acc[p.fn[i].par] * dt * dt;
+  }
+  return g;
+}
+
+bool finite(const GeneralPlan& p, const X& x) {
+  for (int i = 0; i < p.n; ++i)
+    if (!std::isfinite(x[i])) return false;
+  return true;
+}
+
+// ---- Assemblies ------------------------------------------------------------------------------
+
+// True when x is the first assembly of the plan's rule, as the modules name it:
+// module 3's variant 1 points T against S, module 4's turns G clockwise from F.
+bool first_assembly(const GeneralPlan& p, const X& x) {
+  const double a = x[p.branch_fn[0]], b = x[p.branch_fn[1]];
+  if (p.rule == BranchRule::length_angle) {
+    const double as = p.fn[p.branch_fn[0]].rec->par[kParA];  // S's direction, not a function
+    return std::cos(b - as) < 0;
+  }
+  return std::sin(b - a) < 0;
+}
+
+// The other assembly of the same closure. Two angles: F and G mirrored in
+// their sum D, A' = 2·A_D − A. A length and an angle: T mirrored in the
+// normal of S, A' = 2·A_S + π − A_T; S's length follows in one Newton step.
+X other_assembly(const GeneralPlan& p, const Vec3& fixed, const X& x) {
+  X m = x;
+  if (p.rule == BranchRule::two_angles) {
+    const double ad = std::atan2(-fixed[1], -fixed[0]);
+    for (int k : p.branch_fn) m[k] = 2 * ad - x[k];
+  } else {
+    const double as = p.fn[p.branch_fn[0]].rec->par[kParA];
+    m[p.branch_fn[1]] = 2 * as + kPi - x[p.branch_fn[1]];
+  }
+  return m;
+}
+
+// Moves a closed solution x to the assembly the variant asks for.
+void pick_assembly(const GeneralPlan& p, const Vec3& fixed, double size, int variant, X& x) {
+  if (p.rule == BranchRule::none || first_assembly(p, x) == (variant == 1)) return;
+  X m = other_assembly(p, fixed, x);
+  if (newton(p, fixed, size, m) == GeneralResult::closed) x = m;
+}
+
+// Reports the contour open at the functions' current values: the gap r is
+// best closed by the carrier vector with the largest |r·u|, lengthened by −r·u.
+void report_open(const GeneralPlan& p, const Vec3& fixed, Close_Contur& close) {
+  Vec3 r, col[3];
+  evaluate(p, fixed, r, col);
+  double best = -1;
+  close.open = 1;
+  for (int k = 0; k < p.n_carrier; ++k) {
+    const Vec3 u = direction(*p.carrier[k].rec, p.spatial);
+    const double along = r[0] * u[0] + r[1] * u[1] + r[2] * u[2];
+    if (!(std::abs(along) > best)) continue;
+    best = std::abs(along);
+    close.vec = static_cast<std::int16_t>(p.carrier[k].vec);
+    close.delta = -along;
+  }
+}
+
+// Adds listed vector v to the plan as a carrier of functions or a fixed vector.
+void add_listed(GeneralPlan& p, int v, Vector* rec) {
+  std::uint8_t fns = 0;
+  for (int i = 0; i < p.n; ++i)
+    if (p.fn[i].vec == v) fns = static_cast<std::uint8_t>(fns | 1u << i);
+  if (fns == 0) {
+    p.fixed[p.n_fixed++] = rec;
+    return;
+  }
+  for (int k = 0; k < p.n_carrier; ++k)
+    if (p.carrier[k].rec == rec) {
+      ++p.carrier[k].count;
+      return;
+    }
+  p.carrier[p.n_carrier++] = {rec, v, 1, fns};
+}
+
+// The rule of the variant for a planar pair of functions on two vectors.
+void plan_rule(GeneralPlan& p) {
+  if (p.spatial || p.fn[0].vec == p.fn[1].vec) return;
+  const int a = p.fn[0].par, b = p.fn[1].par;
+  if (a == kParA && b == kParA) {
+    p.rule = BranchRule::two_angles;
+    p.branch_fn = {0, 1};
+  } else if (a != b) {
+    p.rule = BranchRule::length_angle;
+    p.branch_fn = a == kParL ? std::array<int, 2>{0, 1} : std::array<int, 2>{1, 0};
+  }
+}
+
+// Why the chosen functions cannot be solved, or none.
+Dependence dependence(const GeneralPlan& p, VecList list, int need) {
+  if (p.n < need) return Dependence::too_few;
+  for (int i = 0; i < p.n; ++i)
+    if (!p.spatial && p.fn[i].par == kParB) return Dependence::planar_b;
+  for (int i = 0; i < p.n; ++i)
+    for (int j = 0; j < i; ++j)
+      if (p.fn[i].vec == p.fn[j].vec && p.fn[i].par == p.fn[j].par) return Dependence::repeated;
+  for (int i = 0; i < p.n; ++i) {
+    bool listed = false;
+    for (std::int16_t v : list) listed |= v == p.fn[i].vec;
+    if (!listed || !p.fn[i].rec) return Dependence::not_listed;
+  }
+  return Dependence::none;
+}
+
+}  // namespace
+
+std::string_view dependence_text(Dependence why) {
+  switch (why) {
+    case Dependence::none: return {};
+    case Dependence::too_few: return kTooFew.view();
+    case Dependence::repeated: return kRepeated.view();
+    case Dependence::not_listed: return kNotListed.view();
+    case Dependence::planar_b: return kPlanarB.view();
+    case Dependence::drives_links: return kDrivesLinks.view();
+  }
+  return {};
+}
+
+GeneralPlan plan_general(int space_mode, VecList list, const Functions& fn, Vectors vectors) {
+  GeneralPlan p;
+  p.spatial = space_mode == 1;
+  const int need = p.spatial ? 3 : 2;
+  // The present slots in slot order: an empty first slot drops out, as the
+  // driver shifts the module's functions.
+  for (int i = 0; i < 3 && p.n < need; ++i) {
+    if (fn.par[i] < kParL || fn.par[i] > kParB) continue;
+    Vector* rec = fn.vec[i] >= 1 ? vec_in(vectors, fn.vec[i]) : nullptr;
+    p.fn[p.n++] = {fn.vec[i], fn.par[i], rec, rec ? rec->par[fn.par[i]] : 0.0};
+  }
+  p.why = dependence(p, list, need);
+  if (p.why != Dependence::none) return p;
+  for (std::int16_t v : list)
+    if (Vector* rec = vec_in(vectors, v)) add_listed(p, v, rec);
+  plan_rule(p);
+  return p;
+}
+
+GeneralResult general_close(const GeneralPlan& p, const GeneralStep& step, Close_Contur& close) {
+  if (p.why != Dependence::none) return GeneralResult::not_converged;
+  if (step.restart) {
+    X start{};
+    for (int i = 0; i < p.n; ++i) start[i] = p.fn[i].start;
+    set_x(p, start);
+  }
+  const X before = get_x(p);
+  const Vec3 fixed = fixed_sum(p);
+  const double size = contour_size(p);
+  X x = before;
+  GeneralResult result = GeneralResult::not_converged;
+  if (step.predict) {
+    x = predicted(p, before, step.dt);
+    result = finite(p, x) ? newton(p, fixed, size, x) : GeneralResult::not_converged;
+  }
+  // Without a prediction, or when it led nowhere, from the previous values.
+  if (result != GeneralResult::closed) {
+    x = before;
+    result = newton(p, fixed, size, x);
+  }
+  if (result != GeneralResult::closed) {
+    set_x(p, before);
+    report_open(p, fixed, close);
+    return result;
+  }
+  if (step.select) pick_assembly(p, fixed, size, step.variant, x);
+  for (int i = 0; i < p.n; ++i)
+    if (p.fn[i].par != kParL) x[i] = norm_angle(x[i]);
+  set_x(p, x);
+  close.open = 0;
+  return GeneralResult::closed;
+}
+
+}  // namespace arkn
