@@ -14,6 +14,7 @@ constexpr double kMaxTurn = 0.5;      // radians an angle may turn in one Newton
 constexpr double kMaxStretch = 0.5;   // share of the size a length may change in one step
 constexpr int kMaxEvaluations = 60;   // closure evaluations of one Newton run
 constexpr int kMaxHalvings = 6;       // halvings of one step that does not shrink the closure
+constexpr double kNudge = 0.1;        // radians (and share of the size) of a nudge off a singular start
 
 using X = std::array<double, 3>;      // the functions' values (or changes), in fn order
 
@@ -158,11 +159,24 @@ void limit_step(const GeneralPlan& p, double size, X& dx) {
   for (int i = 0; i < p.n; ++i) dx[i] *= f;
 }
 
+// Moves the functions by kNudge radians for an angle, kNudge of the size for
+// a length, each the other way from the one before (two angles turned alike
+// would stay parallel); `sign` picks which way the first goes.
+void nudge(const GeneralPlan& p, double size, double sign, X& x) {
+  for (int i = 0; i < p.n; ++i, sign = -sign)
+    x[i] += sign * kNudge * (p.fn[i].par == kParL ? size : 1);
+}
+
 // Newton's method from x with limited, damped steps: a step that does not
 // shrink the closure is halved. Leaves the functions at x; x holds the
-// solution when the result is `closed`.
-GeneralResult newton(const GeneralPlan& p, const Vec3& fixed, double size, X& x) {
+// solution when the result is `closed`. Where there is no assembly to follow
+// (`unsettled`), a singular matrix nudges x off the singular place, once each
+// way: a model typed with every angle 0 starts stretched, at a dead centre.
+GeneralResult newton(const GeneralPlan& p, const Vec3& fixed, double size, X& x,
+                     bool unsettled = false) {
   const double tol = kClosed * size;
+  const X origin = x;
+  int nudges = unsettled ? 2 : 0;
   Vec3 r, col[3];
   set_x(p, x);
   evaluate(p, fixed, r, col);
@@ -172,7 +186,16 @@ GeneralResult newton(const GeneralPlan& p, const Vec3& fixed, double size, X& x)
     if (rn <= tol) return GeneralResult::closed;
     if (evals >= kMaxEvaluations) return GeneralResult::not_converged;
     X dx;
-    if (!newton_step(col, p.n, r, dx)) return GeneralResult::singular;
+    if (!newton_step(col, p.n, r, dx)) {
+      if (nudges == 0) return GeneralResult::singular;
+      x = origin;
+      nudge(p, size, nudges-- == 2 ? 1 : -1, x);
+      set_x(p, x);
+      evaluate(p, fixed, r, col);
+      rn = norm(r);
+      ++evals;
+      continue;
+    }
     limit_step(p, size, dx);
     const X from = x;
     for (int h = 0;; ++h) {
@@ -359,7 +382,7 @@ GeneralResult general_close(const GeneralPlan& p, const GeneralStep& step, Close
   // Without a prediction, or when it led nowhere, from the previous values.
   if (result != GeneralResult::closed) {
     x = before;
-    result = newton(p, fixed, size, x);
+    result = newton(p, fixed, size, x, step.select);
   }
   if (result != GeneralResult::closed) {
     set_x(p, before);

@@ -32,7 +32,7 @@ void ignore(void*, int, std::string_view) {}
 
 TEST(Cycle, AllocatesNothing) {
   std::vector<std::unique_ptr<MODEL>> models;
-  for (const auto* list : {&all_mechanisms(), &body_mechanisms()})
+  for (const auto* list : {&all_mechanisms(), &body_mechanisms(), &general_mechanisms()})
     for (const Mechanism& m : *list) models.push_back(m.build());
   // One with an undefined module, whose message goes to a sink.
   models.push_back(spatial_strut());

@@ -185,7 +185,7 @@ TEST(RunCycle, RestoresAndResolvesTheCurrentPosition) {
 // A cycle plans the model's structure once; solving each position on its
 // own, planned afresh, must give the very same records in both modes.
 TEST(RunCycle, PlannedOnceMatchesPlannedAtEveryPosition) {
-  for (const auto* list : {&all_mechanisms(), &body_mechanisms()})
+  for (const auto* list : {&all_mechanisms(), &body_mechanisms(), &general_mechanisms()})
     for (const Mechanism& mech : *list)
       for (int mode : {0, 1}) {
         auto cycled = mech.build();

@@ -126,11 +126,26 @@ std::unique_ptr<MODEL> spatial_strut() {
   return m;
 }
 
+std::unique_ptr<MODEL> rssr() {
+  auto m = base(1, 1);
+  m->space_mode = 1;
+  // Crank O→P about z, coupler P→R between two ball joints, rocker R→Q about
+  // the y axis through Q = (0.3, 0.12, 0.15) m, frame Q→O. Stored: the
+  // assembly with B3 = θ + acos(…) at a crank angle of 0 (see rssr.json).
+  vec(*m, 1, 0.1, 0, 0);
+  vec(*m, 2, 0.35, 0.3499567112430624, -0.41487385369427887);
+  vec(*m, 3, 0.3, 0, 1.9137951721035016);
+  vec(*m, 4, 0.3562302626111375, -0.3435808059460912, -2.677945044588987);
+  contur(*m, 0, {1, 2, 3, 4}, {{2, kParA}, {2, kParB}, {3, kParB}}, 20);
+  return m;
+}
+
 const std::vector<Mechanism>& all_mechanisms() {
   static const std::vector<Mechanism> all = {
       {"crank_slider", &crank_slider},         {"four_bar", &four_bar},
       {"six_bar", &six_bar},                   {"coupler_triangle", &coupler_triangle},
       {"geared_slider", &geared_slider},       {"spatial_strut", &spatial_strut},
+      {"rssr", &rssr},
   };
   return all;
 }
@@ -193,6 +208,51 @@ const std::vector<Mechanism>& body_mechanisms() {
       {"bent_rod_slider", &bent_rod_slider},
       {"four_piece_coupler", &four_piece_coupler},
       {"two_bodies", &two_bodies},
+  };
+  return all;
+}
+
+namespace {
+
+// The empty first slot puts the functions where recognition does not look.
+void shift_functions(CONTUR& c) {
+  c.unk_vec = {c.unk_vec[0], c.unk_vec[0], c.unk_vec[1]};
+  c.unk_par = {kNoPar, c.unk_par[0], c.unk_par[1]};
+  c.module = 0;
+}
+
+std::unique_ptr<MODEL> shifted_crank_slider() {
+  auto m = crank_slider();
+  shift_functions(m->conturs[0]);
+  return m;
+}
+
+std::unique_ptr<MODEL> shifted_four_bar() {
+  auto m = four_bar();
+  shift_functions(m->conturs[0]);
+  return m;
+}
+
+}  // namespace
+
+std::unique_ptr<MODEL> spatial_slider() {
+  auto m = base(1, 1);
+  m->space_mode = 1;
+  // Crank O→P about z, rod P→S between two ball joints, slider S→G along a
+  // guide inclined by A 0.3, B 0.4 through G = (0.05, 0.02, 0.03) m, frame G→O.
+  vec(*m, 1, 0.1, 0, 0);
+  vec(*m, 2, 0.4, -0.22465949626895923, -2.8626807195322446);
+  vec(*m, 3, 0.3692125574161, 0.3, 0.4);
+  vec(*m, 4, 0.061644140029689765, -0.3304226479114834, -2.601173153319209);
+  contur(*m, 0, {1, 2, 3, 4}, {{3, kParL}, {2, kParA}, {2, kParB}}, 18);
+  return m;
+}
+
+const std::vector<Mechanism>& general_mechanisms() {
+  static const std::vector<Mechanism> all = {
+      {"spatial_slider", &spatial_slider},
+      {"shifted_crank_slider", &shifted_crank_slider},
+      {"shifted_four_bar", &shifted_four_bar},
   };
   return all;
 }

@@ -31,6 +31,10 @@ std::unique_ptr<MODEL> geared_slider();
 // Spatial: a crank driving a telescopic strut to a fixed ball joint; module 11.
 std::unique_ptr<MODEL> spatial_strut();
 
+// Spatial RSSR four-bar: crank about z, a coupler between two ball joints, a
+// rocker about y; the coupler's A and B and the rocker's B close it (module 20).
+std::unique_ptr<MODEL> rssr();
+
 // All of the above.
 const std::vector<Mechanism>& all_mechanisms();
 
@@ -39,6 +43,15 @@ const std::vector<Mechanism>& all_mechanisms();
 // (module 3), a four-bar whose coupler carries four vectors (three driven
 // chains) and one whose coupler and rocker are both two-vector bodies (module 4).
 const std::vector<Mechanism>& body_mechanisms();
+
+// Spatial crank-slider on an inclined guide: the slider's length and the rod's
+// A and B close it (module 18).
+std::unique_ptr<MODEL> spatial_slider();
+
+// Contours closed by Newton's method: the spatial crank-slider, and the
+// crank-slider and four-bar with their functions in slots 1 and 2, where
+// recognition finds no module (code 0).
+const std::vector<Mechanism>& general_mechanisms();
 
 // Sets link `b` of vector `v`: parameter `src_par` of vector `src` through
 // operation `op` with the factor `k`.

@@ -166,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, EveryMechanism, ::testing::ValuesIn(all_mecha
                          [](const auto& p) { return p.param.name; });
 INSTANTIATE_TEST_SUITE_P(Bodies, EveryMechanism, ::testing::ValuesIn(body_mechanisms()),
                          [](const auto& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(General, EveryMechanism, ::testing::ValuesIn(general_mechanisms()),
+                         [](const auto& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace arkn::test
