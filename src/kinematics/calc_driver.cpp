@@ -34,6 +34,7 @@ struct Moment {
   double dt;    // seconds from the previous position
   bool cycle;   // a position of a cycle (solve_position), not a re-solve in place
   int variant;  // the effective variant here
+  bool exact;   // the rates are exact (deriv_mode 1)
 };
 
 // The general closing of a contour at one position: a cycle starts position 0
@@ -45,6 +46,7 @@ Solved close_general(CONTUR& c, const ContourPlan& p, const Moment& at) {
   step.restart = at.cycle && at.pos == 0;
   step.predict = at.cycle && at.pos > 0;
   step.dt = at.dt;
+  step.exact_rates = at.exact;
   step.variant = at.variant;
   step.select = step.restart || c.close.open != 0 ||
                 (at.pos > 0 && effective_variant(c, at.pos - 1) != at.variant);
@@ -164,7 +166,7 @@ void follow_links(void* user) {
 Solved solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool derivs) {
   CONTUR& c = m.conturs[p.index];
   const int variant = effective_variant(c, pos);
-  const Moment at{pos, dt, derivs, variant};
+  const Moment at{pos, dt, derivs, variant, m.deriv_mode == 1};
   Vectors vs(m.vectors);
   const LinkPlan& links = p.links;
   const bool numeric = derivs && m.deriv_mode == 0;

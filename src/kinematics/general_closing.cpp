@@ -216,19 +216,22 @@ GeneralResult newton(const GeneralPlan& p, const Vec3& fixed, double size, X& x,
   }
 }
 
-// x + v·dt + a·dt²/2 from the functions' rates at the previous position.
-X predicted(const GeneralPlan& p, const X& x, double dt) {
-  X g = x;
+// x + v·dt from the functions' rates at the previous position, + a·dt²/2 when
+// the rates are exact (backward-difference accelerations lag a step). False
+// when the prediction is not to be trusted: a function would move by more
+// than a Newton step may, because the rates differenced a jump (numeric rates
+// where the variant changed the assembly) or the step is too coarse to
+// predict over; the correction then starts from the previous values.
+bool predicted(const GeneralPlan& p, const GeneralStep& step, double size, X& x) {
   for (int i = 0; i < p.n; ++i) {
     const Vector& v = *p.fn[i].rec;
-    g[i] += v.vel[p.fn[i].par] * dt + 0.5 * v.acc[p.fn[i].par] * dt * dt;
+    const int c = p.fn[i].par;
+    double move = v.vel[c] * step.dt;
+    if (step.exact_rates) move += 0.5 * v.acc[c] * step.dt * step.dt;
+    const double most = c == kParL ? kMaxStretch * size : kMaxTurn;
+    if (!(std::abs(move) <= most)) return false;
+    x[i] += move;
   }
-  return g;
-}
-
-bool finite(const GeneralPlan& p, const X& x) {
-  for (int i = 0; i < p.n; ++i)
-    if (!std::isfinite(x[i])) return false;
   return true;
 }
 
@@ -375,10 +378,7 @@ GeneralResult general_close(const GeneralPlan& p, const GeneralStep& step, Close
   const double size = contour_size(p);
   X x = before;
   GeneralResult result = GeneralResult::not_converged;
-  if (step.predict) {
-    x = predicted(p, before, step.dt);
-    result = finite(p, x) ? newton(p, fixed, size, x) : GeneralResult::not_converged;
-  }
+  if (step.predict && predicted(p, step, size, x)) result = newton(p, fixed, size, x);
   // Without a prediction, or when it led nowhere, from the previous values.
   if (result != GeneralResult::closed) {
     x = before;

@@ -88,6 +88,7 @@ struct GeneralStep {
   bool restart = false;  // the first position of a cycle: start from the plan's start values
   bool predict = false;  // predict from the previous position with the functions' rates
   double dt = 0;         // seconds from the previous position, for the prediction
+  bool exact_rates = false;  // the rates are exact, accelerations included: predict to second order
   bool select = false;   // let the variant pick the assembly here
   int variant = 1;       // the effective variant: 1 the first assembly, else the second
 };
