@@ -236,6 +236,23 @@ TEST(ModelJson, LoadErrorsNameTheField) {
   }
 }
 
+TEST(ModelJson, LargeTextsAreBoundedAndManyMembersAreNoTrouble) {
+  MODEL m;
+  std::string error;
+  std::string zeros = R"({"time_arg": {"value": [0)";
+  for (int i = 0; i < 1'000'000; ++i) zeros += ",0";
+  EXPECT_FALSE(model_from_json(zeros + "]}}", m, error));
+  EXPECT_EQ(error, "more than 1000000 values; the dump of a model has about 10,000");
+  // Members come in any order and are many; the first unknown one is named.
+  std::string keys = R"({"n_pos": 5)";
+  for (int i = 0; i < 200'000; ++i) keys += ",\"k" + std::to_string(i) + "\": 1";
+  EXPECT_FALSE(model_from_json(keys + "}", m, error));
+  EXPECT_EQ(error, "k0: unknown field");
+  EXPECT_TRUE(model_from_json(R"({"n_pos": 5, "theme": "x", "n_arg": 2})", m, error)) << error;
+  EXPECT_EQ(m.n_pos, 5);
+  EXPECT_EQ(m.n_arg, 2);
+}
+
 TEST(ModelJson, ShortJsonKeepsTheDefaultsElsewhere) {
   const char* json = R"({
     "theme": "Кривошип",

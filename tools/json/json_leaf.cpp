@@ -22,7 +22,7 @@ int hex_digit(char c) {
 }
 
 // The string member `key` of an object that has no other members, or nullptr.
-const std::string* sole_string_member(const Json& j, const char* key) {
+const std::string* sole_string_member(const JsonIn& j, const char* key) {
   if (!j.is_object() || j.size() != 1) return nullptr;
   auto it = j.find(key);
   if (it == j.end() || !it->is_string()) return nullptr;
@@ -69,7 +69,7 @@ constexpr NamedDouble kNamed[] = {{"-0", 0x8000000000000000},
 
 }  // namespace
 
-std::string describe_json(const Json& j) {
+std::string describe_json(const JsonIn& j) {
   if (!j.is_primitive()) return std::string("an ") + j.type_name();
   std::string s = j.dump(-1, ' ', false, Json::error_handler_t::replace);
   return s.size() <= 40 ? s : s.substr(0, 37) + "...";
@@ -88,7 +88,7 @@ Json double_to_json(double x) {
   return reads_back(j.dump(), bits) ? j : bits_form(bits);
 }
 
-bool double_from_json(const Json& j, double& x, std::string& error) {
+bool double_from_json(const JsonIn& j, double& x, std::string& error) {
   if (j.is_number()) {
     x = j.get<double>();
     return true;
@@ -109,7 +109,7 @@ bool double_from_json(const Json& j, double& x, std::string& error) {
   return false;
 }
 
-bool int_from_json(const Json& j, long min, long max, long& x, std::string& error) {
+bool int_from_json(const JsonIn& j, long min, long max, long& x, std::string& error) {
   bool in_range = false;
   if (j.is_number_unsigned()) {
     auto u = j.get<std::uint64_t>();
@@ -166,7 +166,7 @@ bool plain_text_from_json(const std::string& utf8, std::size_t capacity, std::st
   return true;
 }
 
-bool hex_from_json(const Json& j, std::span<char> bytes, std::string& error) {
+bool hex_from_json(const JsonIn& j, std::span<char> bytes, std::string& error) {
   const std::string* s = sole_string_member(j, "hex");
   bool ok = s && s->size() == 2 * bytes.size();
   for (std::size_t i = 0; ok && i < bytes.size(); ++i) {

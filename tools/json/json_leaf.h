@@ -22,19 +22,23 @@
 
 namespace arkn {
 
+// What the writers make: the members in the order of the record's fields.
 using Json = nlohmann::ordered_json;
+// What the readers take: a plain map, whose members are found in logarithmic
+// time, where the ordered one searches them one by one.
+using JsonIn = nlohmann::json;
 
 // A short description of a JSON value for messages: the value when short, else its kind.
-std::string describe_json(const Json& j);
+std::string describe_json(const JsonIn& j);
 
 // The JSON form of a double.
 Json double_to_json(double x);
 
 // Reads a double from any of its forms; on failure sets `error` to what was wrong.
-bool double_from_json(const Json& j, double& x, std::string& error);
+bool double_from_json(const JsonIn& j, double& x, std::string& error);
 
 // Reads an integer in min..max; on failure sets `error`.
-bool int_from_json(const Json& j, long min, long max, long& x, std::string& error);
+bool int_from_json(const JsonIn& j, long min, long max, long& x, std::string& error);
 
 // Characters a text field holds at most: all of it when its padding fills it
 // (no terminator), else one less, for the NUL.
@@ -53,7 +57,7 @@ bool plain_text_from_json(const std::string& utf8, std::size_t capacity, std::st
                           std::string& error);
 
 // Reads the {"hex": …} form into exactly the bytes of a field; on failure sets `error`.
-bool hex_from_json(const Json& j, std::span<char> bytes, std::string& error);
+bool hex_from_json(const JsonIn& j, std::span<char> bytes, std::string& error);
 
 // The JSON form of a text field.
 template <std::size_t N, std::size_t P>
@@ -65,7 +69,7 @@ Json text_to_json(const Text<N, P>& t) {
 
 // Reads a text field from either of its forms; on failure sets `error`.
 template <std::size_t N, std::size_t P>
-bool text_from_json(const Json& j, Text<N, P>& t, std::string& error) {
+bool text_from_json(const JsonIn& j, Text<N, P>& t, std::string& error) {
   if (j.is_object()) return hex_from_json(j, t.bytes, error);
   if (!j.is_string()) {
     error = "expects a text (a string or {\"hex\": ...})";

@@ -4,7 +4,7 @@
 
 namespace arkn {
 
-JsonReader::JsonReader(const Json& root) {
+JsonReader::JsonReader(const JsonIn& root) {
   frames_.emplace_back(&root, "");
   if (!root.is_object()) {
     fail("", "expects an object, got " + describe_json(root));
@@ -12,7 +12,7 @@ JsonReader::JsonReader(const Json& root) {
   }
 }
 
-const Json* JsonReader::field(const char* name) {
+const JsonIn* JsonReader::field(const char* name) {
   Frame& f = frames_.back();
   if (name) f.seen.push_back(name);
   if (!error_.empty() || !f.node) return nullptr;
@@ -30,7 +30,7 @@ std::string JsonReader::child_path(const char* name) const {
 }
 
 void JsonReader::enter_record(const char* name) {
-  const Json* j = field(name);
+  const JsonIn* j = field(name);
   std::string path = child_path(name);
   if (j && !j->is_object()) {
     fail(path, "expects an object, got " + describe_json(*j));
@@ -45,7 +45,7 @@ void JsonReader::leave_record(const char*) {
 }
 
 void JsonReader::enter_array(const char* name, std::size_t n) {
-  const Json* j = field(name);
+  const JsonIn* j = field(name);
   std::string path = child_path(name);
   if (j && !j->is_array()) {
     fail(path, "expects an array of up to " + std::to_string(n) + " entries, got " + describe_json(*j));

@@ -20,18 +20,18 @@ class JsonReader : public FieldWalker<JsonReader> {
  public:
   using FieldWalker<JsonReader>::operator();
 
-  explicit JsonReader(const Json& root);
+  explicit JsonReader(const JsonIn& root);
 
   void operator()(const char* name, std::int16_t& x) { read_int(name, x, INT16_MIN, INT16_MAX); }
   void operator()(const char* name, std::uint8_t& x) { read_int(name, x, 0, UINT8_MAX); }
   void operator()(const char* name, double& x) {
     std::string e;
-    if (const Json* j = field(name); j && !double_from_json(*j, x, e)) fail(child_path(name), e);
+    if (const JsonIn* j = field(name); j && !double_from_json(*j, x, e)) fail(child_path(name), e);
   }
   template <std::size_t N, std::size_t P>
   void operator()(const char* name, Text<N, P>& t) {
     std::string e;
-    if (const Json* j = field(name); j && !text_from_json(*j, t, e)) fail(child_path(name), e);
+    if (const JsonIn* j = field(name); j && !text_from_json(*j, t, e)) fail(child_path(name), e);
   }
 
   // Opening a record or a table checks the kind of its JSON value, and a
@@ -50,12 +50,12 @@ class JsonReader : public FieldWalker<JsonReader> {
  private:
   // An open object or array of the JSON, beside the record or table it fills.
   struct Frame {
-    const Json* node;               // nullptr: absent from the JSON, nothing to read
+    const JsonIn* node;               // nullptr: absent from the JSON, nothing to read
     std::string path;               // "conturs[2]"; empty at the top level
     std::size_t index = 0;          // the element being read, in an array
     std::vector<const char*> seen;  // the fields of the record, in an object
 
-    Frame(const Json* n, std::string p) : node(n), path(std::move(p)) {}
+    Frame(const JsonIn* n, std::string p) : node(n), path(std::move(p)) {}
   };
 
   // Reads an integer field of type T within min..max.
@@ -63,7 +63,7 @@ class JsonReader : public FieldWalker<JsonReader> {
   void read_int(const char* name, T& x, long min, long max) {
     long v = 0;
     std::string e;
-    const Json* j = field(name);
+    const JsonIn* j = field(name);
     if (!j) return;
     if (int_from_json(*j, min, max, v, e))
       x = static_cast<T>(v);
@@ -74,7 +74,7 @@ class JsonReader : public FieldWalker<JsonReader> {
   // The JSON value of field `name` of the open record, or of the current
   // element of the open array when `name` is null; nullptr when absent or
   // after an error.
-  const Json* field(const char* name);
+  const JsonIn* field(const char* name);
   // The path of field `name` (or of the current element) of the open frame.
   std::string child_path(const char* name) const;
   // Fails on the first member of the frame's object that is not a field it visited.
@@ -89,7 +89,7 @@ class JsonReader : public FieldWalker<JsonReader> {
 // Reads a record from a JSON object over its current values; on failure sets
 // `error` to "path: what" (the record may then be partly changed).
 template <class R>
-bool record_from_json(const Json& j, R& record, std::string& error) {
+bool record_from_json(const JsonIn& j, R& record, std::string& error) {
   JsonReader r(j);
   visit(r, record);
   bool ok = r.finish();
