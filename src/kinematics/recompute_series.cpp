@@ -14,10 +14,11 @@ namespace arkn {
 namespace {
 
 // The indicators of the finished cycle and the points of their graphs.
-void finish_indicators(MODEL& m, int n, CycleState& st) {
+void finish_indicators(MODEL& m, int n, CycleState& st, const FrameFinish& drawn) {
   Dinam_2& d2 = m.dinam.dinam_2;
   indicators(d2, n, m.vectors);
-  for (int pos = 0; pos < n; ++pos) indicator_point(d2, pos, m.units, st.series);
+  for (int pos = 0; pos < n; ++pos)
+    if (indicator_point(d2, pos, m.units, st.series)) drawn(m, d2);
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ bool collect_position(MODEL& m, int family, int pos, double total_time, CycleSta
   }
 }
 
-int recompute_series(MODEL& m, int family, CycleState& st, FrameFinish finish) {
+int recompute_series(MODEL& m, int family, CycleState& st, FrameFinish finish,
+                     FrameFinish drawn) {
   if (family < kFamilyDependencies || family > kFamilyIndicators) return kRecomputeNoFamily;
   const int restore = current_pos(m);
   const int n = pos_count(m);
@@ -61,10 +63,11 @@ int recompute_series(MODEL& m, int family, CycleState& st, FrameFinish finish) {
   // solving it once more would pair it with the last position as "previous".
   std::array<double, kMaxSeries> current_y{};
   run_cycle(m, [&](MODEL& model, int pos) {
-    collect_position(model, family, pos, total_time, st);
+    if (collect_position(model, family, pos, total_time, st))
+      drawn(model, family_record(model, family));
     if (reduced && pos == restore)
       for (int i = 0; i < kMaxSeries; ++i) current_y[i] = model.dinam.pr_n_i.graf[i].y_cur;
-    if (family == kFamilyIndicators && pos == n - 1) finish_indicators(model, n, st);
+    if (family == kFamilyIndicators && pos == n - 1) finish_indicators(model, n, st, drawn);
   });
   if (reduced)
     for (int i = 0; i < kMaxSeries; ++i) m.dinam.pr_n_i.graf[i].y_cur = current_y[i];

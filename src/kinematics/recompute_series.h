@@ -70,6 +70,9 @@ bool collect_position(MODEL& model, int family, int pos, double total_time, Cycl
 // indicators after the last position), then `finish` with the family's
 // record. The position that was current is solved again, and the current
 // values of the reduced-loads graphs are those the cycle found for it.
-int recompute_series(MODEL& model, int family, CycleState& state, FrameFinish finish = {});
+// `drawn`, when given, sees the record after every position that is drawn,
+// with the current points of that position.
+int recompute_series(MODEL& model, int family, CycleState& state, FrameFinish finish = {},
+                     FrameFinish drawn = {});
 
 }  // namespace arkn

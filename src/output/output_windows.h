@@ -10,10 +10,14 @@ namespace arkn::output {
 std::int16_t report_dialog(std::int16_t msg, SPASE_DAT& root);
 // Window 171: the vector parameter, kind and scale of the increments table.
 std::int16_t increments_window(std::int16_t msg, SPASE_DAT& root);
+// Window 104 of the File pull-down: the DXF export of the plans or of the
+// graphs of one family. (104 is also the engine-diagram save dialog.)
+std::int16_t dxf_menu(std::int16_t msg, SPASE_DAT& root);
 
 // Forget the state each window keeps between openings (a new run in the
 // same process: the tests).
 void reset_report_dialog();
 void reset_increments_window();
+void reset_dxf_menu();
 
 }  // namespace arkn::output

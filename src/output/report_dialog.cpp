@@ -71,7 +71,6 @@ struct FieldDef {
 };
 
 constexpr int kFieldCount = 26;
-constexpr int kTextField = 3;
 constexpr int kLeft = 0, kLeftWidth = 29, kRight = 29, kRightWidth = 27;
 
 const std::array<FieldDef, kFieldCount> kFields{{

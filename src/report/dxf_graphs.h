@@ -19,8 +19,14 @@ using CycleFn = std::function<void(MODEL&, const PositionFn&)>;
 // its steps; `cycle` restores the current position after each.
 std::string dxf_graphs_text(MODEL& model, const CycleFn& cycle);
 
-// Writes the graphs of `kind` (0, the dependencies, is the only one) to
-// `path`, replacing it; a DxfResult. A file that cannot be created stops the
+// The graphs of another family (sums, angle differences, reduced loads,
+// dynamic indicators: the SeriesFamily codes 1..4) by the same rules: one
+// cycle through recompute_series takes the ranges and the drawn points of
+// every series, then each series gets its frame and its steps.
+std::string dxf_family_text(MODEL& model, int family);
+
+// Writes the graphs of `kind`, a SeriesFamily code (0, the dependencies, runs
+// `cycle`; the others their own recomputation), to `path`, replacing it; a DxfResult. A file that cannot be created stops the
 // export before any calculation; one that cannot be written is left as it
 // was; the reason in `status` when given.
 int dxf_graphs(MODEL& model, int kind, const CycleFn& cycle, const char* path = kDxfGraphsFile,

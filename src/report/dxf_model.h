@@ -24,6 +24,13 @@ int dxf_model(const MODEL& model, const char* path = kDxfModelFile, FileStatus* 
 // afterwards.
 std::string dxf_model_cycle_text(MODEL& model);
 
+// The drawing of every position of the cycle in one file, position k on the
+// layer "POS" followed by k in two digits, so that a CAD user sees the whole
+// motion; the current position is solved again afterwards.
+std::string dxf_model_all_text(MODEL& model);
+int dxf_model_all_positions(MODEL& model, const char* path = kDxfModelFile,
+                            FileStatus* status = nullptr);
+
 // Runs the calculation cycle and writes the drawing of its last position, as
 // a drawing written after every position leaves it; the current position is
 // solved again afterwards. A file that cannot be created stops it first; one

@@ -43,17 +43,27 @@ void DxfText::end() {
   group(0, "EOF");
 }
 
-void DxfText::polyline(std::span<const Point3> points) {
+void DxfText::polyline(std::span<const Point3> points) { layered_polyline(points, nullptr); }
+
+void DxfText::polyline(std::span<const Point3> points, const char* layer) {
+  layered_polyline(points, layer);
+}
+
+// The polyline on layer 0 ("  0" in its header, "0" in the vertices) when
+// `layer` is null, else on the named layer.
+void DxfText::layered_polyline(std::span<const Point3> points, const char* layer) {
   if (points.empty()) return;
   group(0, "POLYLINE");
-  int_value(8, "%3d\n", 0);   // layer 0
+  if (layer) group(8, layer);
+  else int_value(8, "%3d\n", 0);   // layer 0
   int_value(62, "%6d\n", 3);  // colour
   int_value(66, "%6d\n", 1);  // vertices follow
   point(points.front());
   int_value(70, "%6d\n", 8);  // 3-D polyline
   for (const Point3& p : points) {
     group(0, "VERTEX");
-    int_value(8, "%1d\n", 0);
+    if (layer) group(8, layer);
+    else int_value(8, "%1d\n", 0);
     int_value(62, "%6d\n", 3);
     point(p);
     int_value(70, "%6d\n", 32);  // 3-D polyline vertex

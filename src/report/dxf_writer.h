@@ -29,6 +29,8 @@ class DxfText {
   void polyline(std::initializer_list<Point3> points) {
     polyline(std::span(points.begin(), points.size()));
   }
+  // The same on a named layer (the polyline and its vertices).
+  void polyline(std::span<const Point3> points, const char* layer);
 
   const std::string& text() const { return text_; }
 
@@ -37,6 +39,7 @@ class DxfText {
   void group(int c, const char* value);
   void int_value(int c, const char* fmt, int v);
   void point(const Point3& p);
+  void layered_polyline(std::span<const Point3> points, const char* layer);
 
   std::string text_;
 };

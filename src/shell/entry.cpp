@@ -191,6 +191,7 @@ void fresh_run() {
   reset_precision_window();
   output::reset_report_dialog();
   output::reset_increments_window();
+  output::reset_dxf_menu();
   graph_windows::reset_graph_windows();
   plan_windows::reset_plan_windows();
   editors::reset_arg_editor();

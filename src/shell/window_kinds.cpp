@@ -63,7 +63,7 @@ constexpr Kind kKinds[] = {
     {Win::OpenFile, kWinOpenFile, open_file_dialog, false},
     {Win::SaveFile, kWinSaveFile, save_file_dialog, false},
     {Win::Import, kWinImport, nullptr, false},
-    {Win::DxfMenu, kWinDxfMenu, nullptr, false},
+    {Win::DxfMenu, kWinDxfMenu, output::dxf_menu, false},
     {Win::LawOpen, kWinLawOpen, editors::law_open_dialog, false},
     {Win::LawSave, kWinLawSave, editors::law_save_dialog, false},
     {Win::EngineOpen, kWinEngineOpen, nullptr, false},

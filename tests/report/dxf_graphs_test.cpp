@@ -106,7 +106,7 @@ TEST(DxfGraphs, FailuresDoNothing) {
   EXPECT_EQ(dxf_graphs(*m, 0, std::ref(cycle), "/nonexistent-dir/ark_gr.dxf"), kDxfNotCreated);
   std::string path = std::string(ARKN_BINARY_DIR) + "/dxf_graphs_kind_test.dxf";
   std::remove(path.c_str());
-  EXPECT_EQ(dxf_graphs(*m, 1, std::ref(cycle), path.c_str()), kDxfUnknownKind);
+  EXPECT_EQ(dxf_graphs(*m, 5, std::ref(cycle), path.c_str()), kDxfUnknownKind);
   EXPECT_EQ(std::fopen(path.c_str(), "r"), nullptr);
   EXPECT_EQ(cycle.runs, 0);
   EXPECT_EQ(dxf_graphs(*m, 0, std::ref(cycle), path.c_str()), kDxfWritten);

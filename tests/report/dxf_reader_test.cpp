@@ -13,6 +13,8 @@
 #include "report/dxf_graphs.h"
 #include "report/dxf_model.h"
 #include "report/dxf_writer.h"
+#include "kinematics/recompute_series.h"
+#include "model/model_file.h"
 
 namespace arkn {
 namespace {
@@ -112,6 +114,30 @@ TEST_F(DxfReader, GraphsAreFramesAndCrossesAtTheirElevations) {
       "POLYLINE layer='  0' color=3 3d open vertices=4 (0.000000 5.000000 100.000000) "
       "(1.000000 5.000000 100.000000) (1.000000 6.000000 100.000000) (0.000000 6.000000 100.000000)");
   EXPECT_EQ(lines.back(), "AUDIT errors=0 fixes=0");
+}
+
+// The drawing of every position and the graphs of a family other than the
+// dependencies open as cleanly as the others.
+TEST_F(DxfReader, AllPositionsAndFamilyGraphsReadWithoutAuditFindings) {
+  MODEL m;
+  ASSERT_EQ(load_model(m, path("examples/crank_slider.dat")), 1);
+  static_cast<ZAV&>(m.sum_par) = m.zav;
+  std::string all = path("dxf_reader_all.dxf"), sums = path("dxf_reader_sums.dxf");
+  ASSERT_EQ(dxf_model_all_positions(m, all.c_str()), kDxfWritten);
+  ASSERT_EQ(dxf_graphs(m, kFamilySums, sums.c_str()), kDxfWritten);
+  int rc = 0;
+  auto lines = read_back(py, all, rc);
+  ASSERT_EQ(rc, 0);
+  ASSERT_EQ(static_cast<int>(lines.size()), 2 + m.n_pos * m.n_contur);
+  EXPECT_EQ(lines[1].rfind("POLYLINE layer='POS00' color=3 3d open", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[lines.size() - 2].rfind("POLYLINE layer='POS" + std::to_string(m.n_pos - 1), 0),
+            0u);
+  EXPECT_EQ(lines.back(), "AUDIT errors=0 fixes=0");
+  lines = read_back(py, sums, rc);
+  ASSERT_EQ(rc, 0);
+  EXPECT_EQ(lines.back(), "AUDIT errors=0 fixes=0");
+  std::remove(all.c_str());
+  std::remove(sums.c_str());
 }
 
 }  // namespace

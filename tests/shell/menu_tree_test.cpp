@@ -120,8 +120,6 @@ TEST_F(MenuTree, TheLawSubMenusOpenInPlaceOfTheirPullDown) {
 TEST_F(MenuTree, ItemsOfWindowsNotYetBuiltLeaveOnlyThePullDownGone) {
   play("key Alt+H\nkey Alt+3");
   EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
-  play("key Alt+A\nkey Alt+4");
-  EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
 }
 
 TEST_F(MenuTree, TheEditorsClockItemRaisesTheOpenClock) {
