@@ -187,6 +187,7 @@ void fresh_run() {
   reset_calc_params();
   reset_help_windows();
   reset_clock();
+  reset_kin_model_window();
   reset_units_window();
   reset_precision_window();
   output::reset_report_dialog();

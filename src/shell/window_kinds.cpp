@@ -35,7 +35,7 @@ constexpr Kind kKinds[] = {
     {Win::ExitMenu, kWinExitMenu, exit_menu, false},
     {Win::Args, kWinArgs, editors::arg_editor, true},
     {Win::WorkTime, kWinWorkTime, editors::time_editor, true},
-    {Win::KinModel, kWinKinModel, nullptr, true},
+    {Win::KinModel, kWinKinModel, kin_model_window, true},
     {Win::Masses, kWinMasses, nullptr, true},
     {Win::Forces, kWinForces, nullptr, true},
     {Win::Moments, kWinMoments, nullptr, true},
