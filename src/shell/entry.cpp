@@ -22,6 +22,7 @@
 #include "platform/input.h"
 #include "editors/editor_windows.h"
 #include "shell/config_file.h"
+#include "shell/file_names.h"
 #include "shell/shell_windows.h"
 #include "shell/status_line.h"
 #include "shell/stop_signals.h"
@@ -100,7 +101,9 @@ Start command_line(const std::vector<std::string>& args, const std::string& prog
     const std::string name = double_backslashes(cp866(args[0]));
     store_cmd_file(cfg, name);
     FileStatus read;
-    message = {true, load_model(root.model, args[0], &read) == 1, name, read.error};
+    message = {true, load_model(root.model, args[0], &read) == 1, name, read.error, {}};
+    if (message.found && !name_after_file(root.model, args[0]))
+      message.stored = std::string(root.model.file_name.trimmed());
   }
   store_prog_dir(cfg, program_dir(program));
   return Start::Run;
@@ -169,12 +172,27 @@ int refuse(Start why, SPASE_DAT& root, const LoopHooks& hooks) {
   return 0;
 }
 
+// The name of a file read for the message, and when the model keeps the name
+// its file stored, that one too; a long name gives up its beginning first.
+std::string read_message_name(const StartMessage& m, const SPASE_DAT& root) {
+  if (m.stored.empty()) return m.name;
+  const std::string tail = cp866(" (имя в модели: ") + m.stored + ")";
+  // Up to the insert indicator when it shares the row, so that both stay legible.
+  constexpr int kNameCol = 19;
+  const Control& c = root.control;
+  const int end = c.ind_row == c.rows - 1 && c.ind_col > kNameCol ? c.ind_col - 1 : c.cols;
+  const std::size_t room = static_cast<std::size_t>(end - kNameCol);
+  if (m.name.size() + tail.size() <= room) return m.name + tail;
+  const std::size_t keep = room > tail.size() + 3 ? room - tail.size() - 3 : 0;
+  return "..." + m.name.substr(m.name.size() - std::min(keep, m.name.size())) + tail;
+}
+
 // The message of the command line: on the last row of page 1, as the wait
 // screen shows it, and on the drawing page, where it stays to be read.
 void show_start_message(const StartMessage& m, SPASE_DAT& root, bool on_drawing_page) {
   if (!m.any) return;
   const int page = on_drawing_page ? root.config.page : 1;
-  if (m.found) show_file_message_on(page, root, FileMessage::Read, m.name);
+  if (m.found) show_file_message_on(page, root, FileMessage::Read, read_message_name(m, root));
   else show_file_failure_on(page, root, FileMessage::Unreadable, m.name, m.error);
 }
 

@@ -16,12 +16,14 @@ enum class Start { Run, Usage, TooMany };
 struct StartMessage {
   bool any = false;
   bool found = false;
-  std::string name;  // CP866, backslashes doubled as in cmd_file, not cut
-  int error = 0;     // why the file was not read (FileStatus::error)
+  std::string name;    // CP866, backslashes doubled as in cmd_file, not cut
+  int error = 0;       // why the file was not read (FileStatus::error)
+  std::string stored;  // CP866: the name the model keeps when `name` does not fit it
 };
 
 // Saves and hides the text cursor, fills cmd_file, reads the model file the
-// one argument names and the program directory. `args` are the arguments
+// one argument names (the model then takes that name, so that Save writes back
+// to it) and the program directory. `args` are the arguments
 // after the program name (UTF-8); `program` is the path the program was
 // started by.
 Start command_line(const std::vector<std::string>& args, const std::string& program,

@@ -129,13 +129,16 @@ void open(Kind k, SPASE_DAT& root) {
 // The name the user typed, without the blanks that pad it.
 std::string typed_name(const MODEL& m) { return std::string(m.file_name.trimmed()); }
 
-// Enter in Open: the model is replaced by the file's and every window shows it.
+// Enter in Open: the model is replaced by the file's and every window shows
+// it; Save then writes back to that file.
 std::int16_t do_open(SPASE_DAT& root) {
   const std::string name = typed_name(root.model);
   if (FileStatus s; load_model(root.model, fs_name(name), &s) == 0) {
     show_file_failure(root, FileMessage::Unreadable, name, s.error);
     return kResDone;
   }
+  // The model keeps the name it was opened under, not the one its file stored.
+  name_after_file(root.model, fs_name(name));
   show_file_message(root, FileMessage::Read, name);
   g.open_file.okno.close(root.control);
   win_remove_front();

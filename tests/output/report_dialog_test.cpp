@@ -25,8 +25,10 @@ class ReportDialog : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    fs::copy_file(ARKN_BINARY_DIR "/examples/crank_slider.dat", at("crank.dat"));
-    start({"crank.dat"});
+    // Under the name it stores, so that the program (which names the model
+    // after the file it read) and the batch tool print the same header.
+    fs::copy_file(ARKN_BINARY_DIR "/examples/crank_slider.dat", at("crank_slider.dat"));
+    start({"crank_slider.dat"});
   }
   // Opens the dialog from the Editor pull-down.
   void open_dialog() {
@@ -38,7 +40,7 @@ class ReportDialog : public ShellTest {
   std::string batch_report(const std::string& sections) {
     const testing::Outcome o = testing::run_shell(
         std::string("cd '") + at("").string() + "' && " ARKN_BINARY_DIR
-        "/arkn-batch report crank.dat --encoding cp866 --sections " + sections,
+        "/arkn-batch report crank_slider.dat --encoding cp866 --sections " + sections,
         at("batch.out"), at("batch.err"));
     EXPECT_EQ(o.code, 0) << o.err;
     return o.out;

@@ -1,5 +1,6 @@
 // The batch tool's ui subcommand: how a script's run ends, and the screen's
 // text as a script reads it.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 std::set<std::string> names_in(const fs::path& dir) {
   std::set<std::string> out;
   for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
-  for (const char* made : {"keys.txt", "end.txt", "last.txt", "out.txt", "err.txt"})
+  for (const char* made : {"keys.txt", "end.txt", "last.txt", "dialog.txt", "out.txt", "err.txt"})
     out.erase(made);
   return out;
 }
@@ -37,11 +38,18 @@ class UiScript : public ShellTest {
     ASSERT_EQ(save_model(MODEL{}, at("models/m.dat").string(), ""), 1);
     model_time_ = fs::last_write_time(at("models/m.dat"));
   }
-  // Plays `script` on the model; the screen's text at the end goes to end.txt.
-  void play_script(const std::string& script) {
+  // Plays `script` on the model (or on `model`); the screen's text at the end
+  // goes to end.txt.
+  void play_script(const std::string& script, const std::string& model = "models/m.dat") {
     std::ofstream(at("keys.txt")) << script;
-    ASSERT_EQ(batch("ui models/m.dat --keys keys.txt --shot end.txt"), 0)
+    ASSERT_EQ(batch("ui " + model + " --keys keys.txt --shot end.txt"), 0)
         << read_text(at("err.txt"));
+  }
+  // The last text row of the screen at the end.
+  std::string end_bottom_row() {
+    const std::string end = read_text(at("end.txt"));
+    const std::size_t last = end.rfind('\n', end.size() - 2);
+    return end.substr(last + 1);
   }
   fs::file_time_type model_time_;
 };
@@ -68,6 +76,45 @@ TEST_F(UiScript, AScriptThatEndsInAMenuOrADialogChoosesNothingAndWritesNothing) 
     const std::string end = read_text(at("end.txt"));
     EXPECT_NE(end.find(c.shown_at_end), std::string::npos) << end;
   }
+}
+
+TEST_F(UiScript, SaveWritesBackToTheFileTheModelWasReadFrom) {
+  std::string clear_field = "key Home\n";
+  for (int i = 0; i < 41; ++i) clear_field += "key Del\n";
+  struct Case {
+    std::string model;  // on the command line
+    std::string script;
+  };
+  const Case cases[] = {
+      {"models/m.dat", "key Alt+A\nkey Alt+3\nkey Enter\n"},
+      // Open in the dialog, then Save.
+      {"", "key Alt+A\nkey Alt+2\n" + clear_field + "text models/m.dat\nkey Enter\n" +
+               "key Alt+A\nkey Alt+3\nkey Enter\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(at("models/m.dat"), long_ago);
+    const std::set<std::string> before = names_in(at("."));
+    play_script(c.script, c.model);
+    EXPECT_GT(fs::last_write_time(at("models/m.dat")), long_ago) << "the file read is written";
+    EXPECT_EQ(names_in(at(".")), before) << "nothing new in the current directory";
+    EXPECT_NE(end_bottom_row().find("Записан файл:    models/m.dat"), std::string::npos)
+        << end_bottom_row();
+  }
+}
+
+TEST_F(UiScript, AModelReadUnderANameTooLongForItKeepsItsStoredNameAndSaysBoth) {
+  const std::string dir = "models/a-directory-with-a-rather-long-name";
+  fs::create_directory(at(dir));
+  fs::copy_file(at("models/m.dat"), at(dir + "/m.dat"));
+  play_script("key Alt+A\nkey Alt+3\nshot dialog.txt\nkey Esc\n", dir + "/m.dat");
+  // The long name gives up its beginning to the stored one.
+  EXPECT_NE(end_bottom_row().find("Считан файл:     ...th-a-rather-long-name/m.dat (имя в "
+                                  "модели: 14-1p.dat)"),
+            std::string::npos)
+      << end_bottom_row();
+  EXPECT_NE(read_text(at("dialog.txt")).find(" Имя файла: 14-1p.dat "), std::string::npos);
 }
 
 TEST_F(UiScript, AShotNamedTxtWritesTheScreensTextRowByRow) {
