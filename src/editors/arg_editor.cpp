@@ -116,12 +116,9 @@ void build(SPASE_DAT& root) {
 
 void decorate(SPASE_DAT& root) {
   const MODEL& m = root.model;
-  const tui::Okno& w = g.e.okno;
-  if (w.width <= kTextWidth + 4) return;
   const Arg& arg = m.args[static_cast<std::size_t>(current_arg(m))];
-  show_arg_graph(arg, pos_count(m), par_factor(m, arg.par), g.table.selected(pos_count(m)),
-                 graph_box_in(w.col, w.body_row(), w.width, w.height, kTextWidth, root.control),
-                 w.page);
+  show_graph_beside(g.e.okno, kTextWidth, arg, pos_count(m), par_factor(m, arg.par),
+                    g.table.selected(pos_count(m)), root.control);
 }
 
 void changed(SPASE_DAT& root) {

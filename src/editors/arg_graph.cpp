@@ -68,3 +68,15 @@ std::array<std::int16_t, 4> graph_box_in(int col, int body_row, int width, int h
 }
 
 }  // namespace arkn::editors
+
+namespace arkn::editors {
+
+void show_graph_beside(const tui::Okno& w, int text_width, const Arg& table, int n_pos,
+                       double factor, int selected, const Control& c) {
+  constexpr int kMinColumns = 4;
+  if (w.width < text_width + kMinColumns) return;
+  show_arg_graph(table, n_pos, factor, selected,
+                 graph_box_in(w.col, w.body_row(), w.width, w.height, text_width, c), w.page);
+}
+
+}  // namespace arkn::editors

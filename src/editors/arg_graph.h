@@ -9,6 +9,7 @@
 #include "graphs/frame_fit.h"
 #include "model/arg.h"
 #include "tui/draw.h"
+#include "tui/okno.h"
 
 namespace arkn::editors {
 
@@ -38,6 +39,11 @@ ArgGraph plan_arg_graph(const Arg& table, int n_pos, double factor,
 // position, the point of position `selected` with a marker.
 void show_arg_graph(const Arg& table, int n_pos, double factor, int selected,
                     const std::array<std::int16_t, 4>& box, int page);
+
+// The graph in window `w`, right of its first `text_width` columns (nothing
+// when the window leaves it too little room).
+void show_graph_beside(const tui::Okno& w, int text_width, const Arg& table, int n_pos,
+                       double factor, int selected, const Control& c);
 
 // The pixel box of the graph in a window: from body column `from_col` to the
 // right edge, over the whole body.

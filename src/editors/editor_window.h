@@ -14,6 +14,10 @@
 
 namespace arkn::editors {
 
+// Ctrl with PgUp and PgDn.
+inline constexpr std::uint8_t kScanCtrlPgUp = 0x84;
+inline constexpr std::uint8_t kScanCtrlPgDn = 0x76;
+
 struct Editor {
   tui::Okno okno;
   std::string title, body;

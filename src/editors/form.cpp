@@ -2,6 +2,7 @@
 #include "editors/form.h"
 
 #include <algorithm>
+#include <string>
 
 #include "editors/editor_fields.h"
 #include "tui/codes.h"
@@ -9,6 +10,8 @@
 #include "tui/fields/choice_fields.h"
 #include "tui/fields/int_column.h"
 #include "tui/fields/int_field.h"
+#include "tui/fields/int_list_field.h"
+#include "tui/draw.h"
 
 namespace arkn::editors {
 
@@ -22,6 +25,66 @@ double& shown_slot(Form& form, int k) {
 // The shown value of int or cycler field k.
 std::int16_t& int_slot(Form& form, int k) {
   return form.ishown[static_cast<std::size_t>(k) % form.ishown.size()];
+}
+
+// The text of a list from item `first`: the numbers, one blank between two.
+std::string list_text(const tui::IntList& list, int first, int upto) {
+  std::string s;
+  for (int i = first; i < upto && i < list.count; ++i) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(list.at(i));
+  }
+  return s;
+}
+
+// A line of numbers of which one is chosen: Left and Right choose the
+// neighbour, a click the number under it; the chosen one shows in the focus
+// colour. Changing the choice is a change of the field.
+std::int16_t choose_in_list(const tui::FieldPlace& p, const tui::FieldColors& colors,
+                            const tui::IntList& list, tui::ListView& v, bool focused, Control& c) {
+  std::int16_t r = tui::kFieldKept;
+  const int last = std::max<int>(list.count - 1, 0);
+  v.current = static_cast<std::int16_t>(std::clamp<int>(v.current, 0, last));
+  if (focused && tui::key_read(c)) {
+    const bool left = tui::ext_key(c, tui::kScanLeft), right = tui::ext_key(c, tui::kScanRight);
+    if (tui::alt_held(c) || (!left && !right)) r = tui::kFieldLeave;
+    else if (const int k = v.current + (left ? -1 : 1); k >= 0 && k <= last) {
+      v.current = static_cast<std::int16_t>(k);
+      r = tui::kFieldChanged;
+    }
+  } else if (focused && (tui::left_click(c) || tui::right_click(c))) {
+    r = tui::kFieldLeave;
+    if (tui::left_click(c) && tui::clicked_on(c, p)) {
+      const int at = tui::mouse_cell(c).col - p.col;
+      int from = 0;
+      for (int i = v.first; i < list.count; ++i) {
+        const int len = static_cast<int>(std::to_string(list.at(i)).size());
+        if (at < from + len + 1) {
+          r = i != v.current ? tui::kFieldChanged : tui::kFieldKept;
+          v.current = static_cast<std::int16_t>(i);
+          break;
+        }
+        from += len + 1;
+      }
+    }
+  }
+  // The line starts early enough to show the chosen number whole.
+  v.first = static_cast<std::int16_t>(std::clamp<int>(v.first, 0, v.current));
+  while (v.first < v.current &&
+         static_cast<int>(list_text(list, v.first, v.current + 1).size()) > p.width)
+    ++v.first;
+  tui::CursorHidden hidden(c);
+  tui::draw_field_text(p, list_text(list, v.first, list.count), colors.normal);
+  if (list.count > 0) {
+    const std::string before = list_text(list, v.first, v.current);
+    const int at = static_cast<int>(before.size()) + (before.empty() ? 0 : 1);
+    const std::string item = std::to_string(list.at(v.current));
+    const int room = std::min(static_cast<int>(item.size()), p.width - at);
+    if (room > 0)
+      tui::draw_field_text({p.page, p.row, p.col + at, room}, item,
+                           r == tui::kFieldLeave || !focused ? colors.normal : colors.focus);
+  }
+  return r;
 }
 
 // Calls field k on the control `c`: with the focus when `focused`, else only drawn.
@@ -61,6 +124,8 @@ std::int16_t call_field(Form& form, const std::vector<FormField>& fields, int k,
       if (!focused)
         return tui::show_int_column(p, colors, *f.list, f.rows, *f.view, c), tui::kFieldKept;
       return tui::int_column(p, colors, *f.list, f.rows, *f.view, c);
+    case FieldType::List:
+      return choose_in_list(p, colors, *f.list, *f.view, focused, c);
   }
   return tui::kFieldKept;
 }

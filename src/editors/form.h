@@ -18,7 +18,9 @@
 
 namespace arkn::editors {
 
-enum class FieldType : std::uint8_t { Int, Real, Cycler, Button, Column };
+// List: a line of numbers to choose from (not edited); choosing another one
+// counts as a change.
+enum class FieldType : std::uint8_t { Int, Real, Cycler, Button, Column, List };
 
 // One field: where it is in the body, the navigation row it belongs to, and
 // what it edits.
@@ -33,7 +35,7 @@ struct FormField {
   double factor = 1;         // Real: shown = stored x factor
   std::string_view options;  // Cycler: one option per `width` characters; Button: the label
   int count = 0;             // Cycler: number of options
-  const tui::IntList* list = nullptr;  // Column
+  const tui::IntList* list = nullptr;  // Column and List
   tui::ListView* view = nullptr;
   int rows = 0;              // Column: visible rows
 };

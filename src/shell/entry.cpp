@@ -217,6 +217,9 @@ void fresh_run() {
   editors::reset_time_editor();
   editors::reset_law_editor();
   editors::reset_law_dialogs();
+  editors::reset_mass_editor();
+  editors::reset_force_editor();
+  editors::reset_moment_editor();
   reset_input();
   forget_bottom_messages();
 }

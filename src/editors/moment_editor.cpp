@@ -1,0 +1,115 @@
+// The editor of the active moments " Моменты ": the vector the current moment
+// acts on, its plane, its magnitude at the given positions, and its graph
+// over the positions.
+#include <algorithm>
+
+#include "editors/arg_graph.h"
+#include "editors/editor_window.h"
+#include "editors/editor_windows.h"
+#include "editors/value_table.h"
+#include "model/access.h"
+#include "model/model_ops.h"
+#include "model/units.h"
+#include "shell/handler.h"
+#include "shell/renew.h"
+#include "shell/window_numbers.h"
+#include "tui/codes.h"
+#include "tui/events.h"
+
+namespace arkn::editors {
+
+namespace {
+
+constexpr EditorLook kLook{shell::kWinMoments, 6, 6, 50, 12, tui::kNormalSize, " Моменты "};
+constexpr int kTextWidth = 26;
+constexpr int kTableLine = 4;
+constexpr int kPlanes = 3;
+
+struct State {
+  Editor e;
+  ValueTable table;
+  int current = 0;
+};
+State g;
+
+int current_moment(const MODEL& m) {
+  return std::clamp(g.current, 0, std::max(moment_count(m.dinam) - 1, 0));
+}
+Moment& moment_of(MODEL& m) {
+  return m.dinam.moments[static_cast<std::size_t>(current_moment(m))];
+}
+
+void build(SPASE_DAT& root) {
+  MODEL& m = root.model;
+  const ED_IZM& u = m.units;
+  Editor& e = g.e;
+  const int w = e.okno.width;
+  Moment& mo = moment_of(m);
+  const int n = pos_count(m);
+  const double fm = unit_factor(u, kMoment);
+  if (!column_focused(e.form, e.fields)) g.table.load(mo, n);
+  const auto plane = plane_letters(mo);
+  e.body.clear();
+  append_format(e.body, w, " Число моментов: %-3d     ", moment_count(m.dinam));
+  append_format(e.body, w, "        %3d-й момент      ", current_moment(m) + 1);
+  append_format(e.body, w, " Вектор приложения : %-3d ", mo.app_vec);
+  append_format(e.body, w, " Плоскость действия: %1c%1c  ", plane[0], plane[1]);
+  g.table.append_lines(e.body, mo, n, unit_name(u, kMoment), fm, w);
+  e.fields.clear();
+  add_int(e.fields, 0, 0, 17, 3, m.dinam.n_moment, 0, kMaxMoment);
+  add_int(e.fields, 1, 2, 21, 3, mo.app_vec, 0, kMaxVec);
+  FormField f;
+  f.type = FieldType::Cycler;
+  f.row = 2;
+  f.line = 3;
+  f.col = 21;
+  f.width = 2;
+  f.i = &mo.plane;
+  f.options = std::string_view(mo.plane_codes.bytes.data(), 2 * kPlanes);
+  f.count = kPlanes;
+  e.fields.push_back(f);
+  g.table.add_fields(e.fields, mo, n, fm, 3, kTableLine);
+}
+
+void decorate(SPASE_DAT& root) {
+  MODEL& m = root.model;
+  show_graph_beside(g.e.okno, kTextWidth, moment_of(m), pos_count(m),
+                    unit_factor(m.units, kMoment), g.table.selected(pos_count(m)), root.control);
+}
+
+void changed(SPASE_DAT& root) {
+  MODEL& m = root.model;
+  if (g.e.form.focus == 0) g.current = current_moment(m);
+  if (column_focused(g.e.form, g.e.fields)) g.table.store(moment_of(m), pos_count(m));
+}
+
+std::optional<std::int16_t> event(SPASE_DAT& root, FormEvent) {
+  const Control& c = root.control;
+  if (!tui::key_read(c) || tui::alt_held(c)) return std::nullopt;
+  MODEL& m = root.model;
+  if (c.key == tui::kChEnter) return shell::kResModelChanged;
+  if (c.key == tui::kChEscape) return shell::kResNotMine;
+  if (tui::ext_key(c, tui::kScanPgUp) || tui::ext_key(c, tui::kScanPgDn)) {
+    const int k = current_moment(m) + (tui::ext_key(c, tui::kScanPgUp) ? -1 : 1);
+    g.current = std::clamp(k, 0, std::max(moment_count(m.dinam) - 1, 0));
+    g.table.view = {};
+    return shell::kResRedraw;
+  }
+  return std::nullopt;
+}
+
+bool vertical(SPASE_DAT& root, int dir) {
+  return value_focused(g.e.form, g.e.fields, moment_of(root.model)) && g.table.step(dir);
+}
+
+constexpr EditorHooks kHooks{build, decorate, changed, event, vertical};
+
+}  // namespace
+
+std::int16_t moment_editor(std::int16_t msg, SPASE_DAT& root) {
+  return editor_message(g.e, kLook, kHooks, msg, root);
+}
+
+void reset_moment_editor() { shell::renew(g); }
+
+}  // namespace arkn::editors
