@@ -118,7 +118,7 @@ TEST_F(MenuTree, TheLawSubMenusOpenInPlaceOfTheirPullDown) {
 }
 
 TEST_F(MenuTree, ItemsOfWindowsNotYetBuiltLeaveOnlyThePullDownGone) {
-  play("key Alt+H\nkey Alt+6");
+  play("key Alt+A\nkey Alt+5");
   EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
 }
 
