@@ -1,0 +1,140 @@
+// arkn-batch graph IN.dat --family F: the panel of a graph family over one
+// cycle, as an SVG or PNG picture or as the CSV of the values it plots.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "batch_io.h"
+#include "commands.h"
+#include "graph_points.h"
+#include "graph_svg.h"
+#include "graph_windows/graph_panel.h"
+#include "kinematics/module_message.h"
+#include "platform/fonts.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+#include "platform/png_file.h"
+
+namespace arkn::batch {
+namespace {
+
+struct GraphArgs {
+  std::string in;
+  std::string family;
+  std::string out;   // empty: CSV to standard output
+  std::string size = "480x320";
+  bool csv = false;
+};
+
+// Largest picture: a PNG is drawn on the screen of the program.
+constexpr int kMinSide = 16, kMaxSvgSide = 8192;
+
+bool ends_with(const std::string& s, std::string_view tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Width and height from "WxH".
+void parse_size(const std::string& s, int& w, int& h) {
+  char x = 0, rest = 0;
+  if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
+      w < kMinSide || h < kMinSide || w > kMaxSvgSide || h > kMaxSvgSide)
+    throw CommandError("--size " + s + ": expected WxH, each " + std::to_string(kMinSide) +
+                       ".." + std::to_string(kMaxSvgSide));
+}
+
+// Writes `text` to `path`, or to standard output for an empty path.
+void write_text(const std::string& path, const std::string& text) {
+  if (path.empty()) return write_stdout(text);
+  const std::string tmp = path + ".tmp";
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) throw CommandError(path + ": cannot be written");
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (std::fclose(f) != 0 || !ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    throw CommandError(path + ": cannot be written");
+  }
+}
+
+// A header row, then one row per drawn position: pos, then X and Y of every
+// series, in display units.
+std::string graph_csv(const MODEL& m, int family, const GraphPoints& g) {
+  std::string out = "pos";
+  for (int i = 0; i < g.n_series; ++i) {
+    const Graf& s = g.zav.graf[static_cast<std::size_t>(i)];
+    out += ",\"" + std::to_string(i + 1) + " X " + axis_label(m, family, s, true) + "\"";
+    out += ",\"" + std::to_string(i + 1) + " Y " + axis_label(m, family, s, false) + "\"";
+  }
+  out += '\n';
+  char buf[64];
+  for (const PlotPoint& p : g.points) {
+    out += std::to_string(p.pos);
+    for (int i = 0; i < g.n_series; ++i) {
+      std::snprintf(buf, sizeof buf, ",%.17g,%.17g", p.x[static_cast<std::size_t>(i)],
+                    p.y[static_cast<std::size_t>(i)]);
+      out += buf;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+// The panel drawn by the graph windows' own drawing, as a PNG.
+void write_png_panel(MODEL& m, int family, int w, int h, const std::string& path) {
+  if (w > 640 || h > 480) throw CommandError("--size: a PNG is at most 640x480");
+  std::string error;
+  if (!load_screen_fonts(error)) throw CommandError(error);
+  int driver = DETECT, mode = 0;
+  initgraph(driver, mode);
+  ZAV& z = family_record(m, family);
+  z.box = {0, static_cast<std::int16_t>(w - 1), 0, static_cast<std::int16_t>(h - 1)};
+  graph_windows::PanelPass pass;
+  graph_windows::draw_complete(m, family, pass);
+  const Framebuffer* fb = framebuffer();
+  RgbImage img;
+  img.width = w, img.height = h;
+  const std::vector<std::uint8_t> page = page_rgb(*fb, 0);
+  for (int y = 0; y < h; ++y)
+    img.rgb.insert(img.rgb.end(), page.begin() + 3 * (y * fb->width),
+                   page.begin() + 3 * (y * fb->width + w));
+  closegraph();
+  if (!write_png(path, img, error)) throw CommandError(path + ": " + error);
+}
+
+void run_graph(const GraphArgs& a) {
+  const int family = family_of_name(a.family);
+  if (family < 0)
+    throw CommandError("--family " + a.family + ": expected deps, sums, angles, reduced or indicators");
+  int w = 0, h = 0;
+  parse_size(a.size, w, h);
+  const bool png = ends_with(a.out, ".png"), svg = ends_with(a.out, ".svg");
+  if (!a.csv && !png && !svg) throw CommandError("-o FILE.svg or FILE.png, or --csv");
+  MODEL m = read_model_file(a.in);
+  ModuleMessagesOnce once;
+  set_module_message_sink(print_module_message_once, &once);
+  if (!a.csv && png) {
+    write_png_panel(m, family, w, h, a.out);
+  } else {
+    const GraphPoints g = graph_points(m, family, w, h);
+    write_text(a.out, a.csv ? graph_csv(m, family, g) : graph_svg(m, family, g));
+  }
+  set_module_message_sink(nullptr, nullptr);
+}
+
+}  // namespace
+
+void add_graph_command(CLI::App& app) {
+  CLI::App* cmd = app.add_subcommand(
+      "graph",
+      "Draw the panel of a graph family over one cycle: SVG or PNG by the extension of -o,\n"
+      "or with --csv the values the panel plots (display units), to stdout unless -o names a file.");
+  auto args = std::make_shared<GraphArgs>();
+  cmd->add_option("IN.dat", args->in, "model file to read")->required();
+  cmd->add_option("--family", args->family, "deps, sums, angles, reduced or indicators")->required();
+  cmd->add_option("-o", args->out, "picture (.svg, .png) or CSV file to write");
+  cmd->add_option("--size", args->size, "panel size in pixels, WxH (default 480x320)");
+  cmd->add_flag("--csv", args->csv, "write the plotted values as CSV");
+  cmd->callback([args] { run_graph(*args); });
+}
+
+}  // namespace arkn::batch
