@@ -5,6 +5,9 @@
 // every graph panel.
 #include "graphs/frame_fit.h"
 #include "graphs/graf.h"
+#include <string_view>
+
+#include "tui/draw.h"
 
 namespace arkn::tui {
 
@@ -24,5 +27,17 @@ void draw_series_axes(const Graf& g, const SeriesFrame& f, bool grid, int color)
 // Draws step `s` in the current colour in `style` (nothing when the step is
 // not drawn); lines are left solid, two pixels thick.
 void draw_series_step(const Step& s, int style);
+
+// The same, with nothing drawn outside `clip`: lines are cut at its edges, an
+// arrowhead whose strokes would leave it is left out, and a label is cut at
+// its right edge or left out when it does not start inside.
+void draw_series_axes(const Graf& g, const SeriesFrame& f, bool grid, int color,
+                      const PixelRect& clip);
+void draw_series_step(const Step& s, int style, const PixelRect& clip);
+
+// A line in the current style, only the part inside `clip`.
+void clipped_line(const PixelRect& clip, int x1, int y1, int x2, int y2);
+// A label as above: left-aligned, vertically centred at (x, y).
+void clipped_text(const PixelRect& clip, int x, int y, std::string_view s);
 
 }  // namespace arkn::tui

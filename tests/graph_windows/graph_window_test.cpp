@@ -25,7 +25,7 @@ class GraphWindow : public ShellTest {
   }
   // The colour every pixel just left, right and below the panel has, or -1
   // when they differ (something was drawn over the window around it). Above
-  // it is the menu row.
+  // it is the menu row, body-coloured right of its items.
   static int ring_color(const ZAV& z) {
     int color = -2;
     const int l = z.box[0] - 1, r = z.box[1] + 1, t = z.box[2], b = z.box[3] + 1;
@@ -35,6 +35,7 @@ class GraphWindow : public ShellTest {
       else if (color != c) color = -1;
     };
     for (int x = l; x <= r; ++x) take(x, b);
+    for (int x = z.box[0] - 1 + 28 * 8; x <= r; ++x) take(x, z.box[2] - 1);
     for (int y = t; y <= b; ++y) take(l, y), take(r, y);
     return color;
   }
@@ -96,6 +97,10 @@ TEST_F(GraphWindow, DamagedSeriesStayInsideThePanel) {
       {"NaN crank", [](MODEL& m, double n, double) { m.vectors[1].par[0] = n; }},
       {"infinite crank", [](MODEL& m, double, double i) { m.vectors[1].par[0] = i; }},
       {"huge crank", [](MODEL& m, double, double) { m.vectors[1].par[0] = 1e300; }},
+      {"travel drawn at a pixel per metre",  // its range is below 1e-5 of its magnitude
+       [](MODEL& m, double, double) {
+         m.vectors[1].par[0] = 4000, m.vectors[2].par[0] = 1e9, m.zav.n_graf = 1;
+       }},
       {"constant series", [](MODEL& m, double, double) { m.zav.graf[0].y_vec = 2; m.zav.graf[0].y_par = 0; }},
       {"count above 6", [](MODEL& m, double, double) { m.zav.n_graf = 40; }},
       {"negative count", [](MODEL& m, double, double) { m.zav.n_graf = -3; }},
