@@ -14,15 +14,16 @@ namespace {
 
 constexpr const char* kCrankSlider = ARKN_BINARY_DIR "/examples/crank_slider.dat";
 
+// True when a pixel of colour `color` lies within one pixel of (x, y).
+bool near_color(int x, int y, unsigned color) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (getpixel(x + dx, y + dy) == color) return true;
+  return false;
+}
+
 class GraphWindow : public ShellTest {
  protected:
-  // True when a pixel of colour `color` lies within one pixel of (x, y).
-  static bool near_color(int x, int y, unsigned color) {
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (getpixel(x + dx, y + dy) == color) return true;
-    return false;
-  }
   // The colour every pixel just left, right and below the panel has, or -1
   // when they differ (something was drawn over the window around it). Above
   // it is the menu row, body-coloured right of its items.
@@ -63,6 +64,56 @@ TEST_F(GraphWindow, TheSliderTravelIsPlottedOnThePanelsScaleWithinOnePixel) {
   }
   EXPECT_EQ(m.cur_pos, 0) << "the current position is restored";
   EXPECT_EQ(ring_color(m.zav), static_cast<int>(getpixel(m.zav.box[0] - 1, m.zav.box[3] + 1)));
+}
+
+// Every point of the travel against the panel's present scale; `upto` < 72:
+// the points after it are not drawn yet.
+void expect_travel_drawn(const MODEL& m, int upto, const std::string& when) {
+  const Graf& g = m.zav.graf[0];
+  const double fx = unit_factor(m.units, kAngle), fy = unit_factor(m.units, kLength);
+  for (int k = 0; k < 72; ++k) {
+    const double phi = 2 * std::numbers::pi * k / 71;
+    const auto p = screen_point(g, phi * fx, slider_travel(phi) * fy);
+    if (k <= upto) {
+      EXPECT_TRUE(near_color(p[0], p[1], 0)) << when << ": position " << k;
+    } else if (k > upto + 1 && std::abs(p[1] - to_pixel(g.y0)) > 2) {  // off the X axis
+      EXPECT_EQ(getpixel(p[0], p[1]), 7u) << when << ": position " << k;
+    }
+  }
+}
+
+TEST_F(GraphWindow, TheCurveGrowsWhileTheCalculationRuns) {
+  start({kCrankSlider});
+  root().model.zav.n_graf = 1;
+  play("key Alt+H\nkey Alt+A");
+  play("click 140 8\nkey Down\nkey Enter");  // Пуск → " Плавное    движение "
+  ASSERT_EQ(stack().front(), 41);
+  for (int k = 1; k <= 30; ++k) ASSERT_TRUE(idle_pass());
+  const int at = root().model.cur_pos;
+  ASSERT_GE(at, 29);
+  expect_travel_drawn(root().model, at, "half way");
+  while (stack().front() == 41) ASSERT_TRUE(idle_pass());
+  expect_travel_drawn(root().model, 71, "at the end");
+}
+
+TEST_F(GraphWindow, MovedAndZoomedTheWindowDrawsOnItsNewPanel) {
+  start({kCrankSlider});
+  root().model.zav.n_graf = 1;
+  play("key Alt+H\nkey Alt+A");
+  const auto before = root().model.zav.box;
+  play("key Ctrl+F5\nkey Right\nkey Right\nkey Down\nkey Enter");
+  const auto moved = root().model.zav.box;
+  EXPECT_EQ(moved[0], before[0] + 16);
+  EXPECT_EQ(moved[2], before[2] + 16);
+  expect_travel_drawn(root().model, 71, "moved");
+  play("key F5");
+  const auto zoomed = root().model.zav.box;
+  EXPECT_GT(zoomed[1] - zoomed[0], moved[1] - moved[0]);
+  EXPECT_GT(zoomed[3] - zoomed[2], moved[3] - moved[2]);
+  expect_travel_drawn(root().model, 71, "zoomed");
+  play("key F5");
+  EXPECT_EQ(root().model.zav.box, moved) << "back at its place and size";
+  expect_travel_drawn(root().model, 71, "restored");
 }
 
 TEST_F(GraphWindow, EachFamilyOpensFromTheEditorPullDown) {
