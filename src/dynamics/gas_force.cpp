@@ -159,6 +159,8 @@ int gas_force(MODEL& m, const DVS& d, CylinderState* out) {
     const double l = cyl.solve_at(k);
     const double th = std::fmod(std::abs(crank->par[kParA] - ref), cycle);
     p = pressure(d, a, st, h_bdc, th, column(st, l), p);
+    st.pressure[static_cast<std::size_t>(k)] = p;
+    st.cycle_angle[static_cast<std::size_t>(k)] = th;
     f.value[k] = p * area;
   }
 

@@ -3,6 +3,7 @@
 // diagram: intake and exhaust at the pressure of the working medium, adiabatic
 // compression, a pressure rise at ignition, constant pressure while the fuel is
 // injected and adiabatic expansion, written into one of the active forces.
+#include <array>
 #include <span>
 
 #include "dynamics/dvs.h"
@@ -25,6 +26,8 @@ struct CylinderState {
   double clearance = 0;         // gas column left at top dead centre, metres
   double p_ignition = 0;        // pressure at ignition p_c, pascals
   double h_injection = 0;       // gas column at the end of injection, metres
+  std::array<double, kMaxPos> pressure{};  // gas pressure of every position, pascals
+  std::array<double, kMaxPos> cycle_angle{};  // cycle angle of every position, radians
 };
 
 // Computes the gas force of one diagram at every position and writes it, with

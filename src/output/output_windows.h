@@ -14,10 +14,18 @@ std::int16_t increments_window(std::int16_t msg, SPASE_DAT& root);
 // graphs of one family. (104 is also the engine-diagram save dialog.)
 std::int16_t dxf_menu(std::int16_t msg, SPASE_DAT& root);
 
+// Window 28: the engine-chamber editor with the pressure diagram.
+std::int16_t engine_editor(std::int16_t msg, SPASE_DAT& root);
+// Windows 103 and 104 of the engine sub-menu: open and save the diagram file.
+std::int16_t engine_open_dialog(std::int16_t msg, SPASE_DAT& root);
+std::int16_t engine_save_dialog(std::int16_t msg, SPASE_DAT& root);
+
 // Forget the state each window keeps between openings (a new run in the
 // same process: the tests).
 void reset_report_dialog();
 void reset_increments_window();
 void reset_dxf_menu();
+void reset_engine_editor();
+void reset_engine_files();
 
 }  // namespace arkn::output

@@ -211,6 +211,8 @@ void fresh_run() {
   output::reset_report_dialog();
   output::reset_increments_window();
   output::reset_dxf_menu();
+  output::reset_engine_editor();
+  output::reset_engine_files();
   graph_windows::reset_graph_windows();
   plan_windows::reset_plan_windows();
   editors::reset_arg_editor();

@@ -49,7 +49,7 @@ constexpr Kind kKinds[] = {
     {Win::Reduced, kWinReduced, graph_windows::reduced_window, true},
     {Win::Indicators, kWinIndicators, graph_windows::indicators_window, true},
     {Win::Clock, kWinClock, clock_window, true},
-    {Win::Engine, kWinEngine, nullptr, true},
+    {Win::Engine, kWinEngine, output::engine_editor, true},
     {Win::Law14, kWinLaw14, editors::law_editor, true},
     {Win::Placement, kWinPlacement, plan_windows::placement_window, true},
     {Win::CalcParams, kWinCalcParams, calc_params_dialog, false},
@@ -66,8 +66,8 @@ constexpr Kind kKinds[] = {
     {Win::DxfMenu, kWinDxfMenu, output::dxf_menu, false},
     {Win::LawOpen, kWinLawOpen, editors::law_open_dialog, false},
     {Win::LawSave, kWinLawSave, editors::law_save_dialog, false},
-    {Win::EngineOpen, kWinEngineOpen, nullptr, false},
-    {Win::EngineSave, kWinEngineSave, nullptr, false},
+    {Win::EngineOpen, kWinEngineOpen, output::engine_open_dialog, false},
+    {Win::EngineSave, kWinEngineSave, output::engine_save_dialog, false},
     {Win::Increments, kWinIncrements, output::increments_window, false},
 };
 
