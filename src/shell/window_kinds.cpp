@@ -84,6 +84,8 @@ const Kind& info(Win kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 
 }  // namespace
 
+int kind_count() { return static_cast<int>(std::size(kKinds)); }
+
 Handler handler_of(Win kind) { return info(kind).handler; }
 
 std::int16_t number_of(Win kind) { return info(kind).number; }

@@ -20,6 +20,8 @@ enum class Win : std::uint8_t {
   Increments,
 };
 
+// The number of kinds: Win values run from 0 to kind_count() - 1.
+int kind_count();
 // The handler of a kind, or nullptr while that window is not part of the
 // program yet.
 Handler handler_of(Win kind);
