@@ -2,7 +2,9 @@
 // (the loop runs about 60 of them a second, so the counter core_share is the
 // share of one core the loop itself takes at rest), and one pass that handles
 // a key and draws its answer (a pull-down opening or closing), which has to
-// fit well inside a 16 ms frame.
+// fit well inside a 16 ms frame. The model editor's two: a key typed into a
+// field, the editor redrawn; and Enter on the six-bar with the plans and a
+// graph window open, every window recomputing and redrawing.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -11,13 +13,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/spase_dat.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "shell/entry.h"
+#include "shell/handler.h"
 #include "shell/main_loop.h"
+#include "shell/window_kinds.h"
+#include "shell/window_table.h"
 
 namespace {
 
@@ -30,15 +36,28 @@ struct Running {
   std::unique_ptr<arkn::shell::MainLoop> loop;
   bool ok = false;
 
-  Running() {
+  explicit Running(std::string model = {}) {
     char dir[] = "/tmp/arkn-bench-XXXXXX";
     if (mkdtemp(dir) == nullptr || chdir(dir) != 0) return;
     arkn::set_backend(&backend);
     int code = 0;
-    ok = arkn::shell::begin_run({"arkn"}, *root, {}, code);
+    std::vector<std::string> args{"arkn"};
+    if (!model.empty()) args.push_back(model);
+    ok = arkn::shell::begin_run(args, *root, {}, code);
     if (!ok) return;
     loop = std::make_unique<arkn::shell::MainLoop>(*root);
     loop->start();
+  }
+  // Opens the window of `kind` in front, as a menu item would.
+  void open(arkn::shell::Win kind) {
+    arkn::shell::win_insert();
+    arkn::shell::windows()[0] = {arkn::shell::handler_of(kind), nullptr};
+    arkn::shell::send(0, arkn::shell::kMsgOpen, *root);
+  }
+  // One pass that reads `key`.
+  bool press(arkn::KeyStroke key) {
+    arkn::input_state().type(key);
+    return loop->pass();
   }
   ~Running() {
     if (ok) arkn::shell::end_run(*root);
@@ -72,6 +91,35 @@ void KeyPass(benchmark::State& state) {
   }
 }
 BENCHMARK(KeyPass)->Unit(benchmark::kMicrosecond);
+
+// A digit typed into the variant field of the model editor and shown.
+void EditorKeyPass(benchmark::State& state) {
+  Running r(ARKN_BINARY_DIR "/examples/four_bar.dat");
+  if (!r.ok) return state.SkipWithError("the program did not start");
+  r.open(arkn::shell::Win::KinModel);
+  const arkn::KeyStroke down{0, arkn::scan_code(arkn::Key::Down)};
+  for (int i = 0; i < 3; ++i) r.press(down);  // to the variant
+  const arkn::KeyStroke one{'1', 0}, two{'2', 0};
+  bool odd = false;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(r.press(odd ? one : two));
+    odd = !odd;
+  }
+}
+BENCHMARK(EditorKeyPass)->Unit(benchmark::kMicrosecond);
+
+// Enter in the model editor on the six-bar with the plans and the
+// dependency graphs open: every window recomputes and redraws.
+void EditorEnterPass(benchmark::State& state) {
+  Running r(ARKN_BINARY_DIR "/examples/six_bar.dat");
+  if (!r.ok) return state.SkipWithError("the program did not start");
+  r.open(arkn::shell::Win::Plans);
+  r.open(arkn::shell::Win::Graphs);
+  r.open(arkn::shell::Win::KinModel);
+  const arkn::KeyStroke enter{13, 0};
+  for (auto _ : state) benchmark::DoNotOptimize(r.press(enter));
+}
+BENCHMARK(EditorEnterPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

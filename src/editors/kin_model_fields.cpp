@@ -37,8 +37,11 @@ tui::FieldPlace place_at(const Spot& s, int row_shift = 0) {
 }
 
 // The place of field f; table fields on the current row.
+constexpr Spot kTabSpot{8, 0, 43};
+
 tui::FieldPlace place_of(int f, int tab, int row_shift) {
   if (f < kFieldTab) return place_at(kUpper[static_cast<std::size_t>(f)]);
+  if (f == kFieldTab) return place_at(kTabSpot);
   const std::size_t k = static_cast<std::size_t>(f - kFieldPage1);
   if (tab == kTabStart) return place_at(kStartPage[k]);
   return place_at(tab == kTabParams ? kParamsRow[k] : kLinksRow[k], row_shift);
@@ -171,6 +174,11 @@ std::int16_t run_links_row(int f, SPASE_DAT& root, CONTUR& ct, Control& c) {
 }
 
 }  // namespace
+
+int kin_field_line(int f) {
+  const KinState& g = kin_state();
+  return place_of(f, g.view.tab, row_shift()).row - g.okno.body_row();
+}
 
 CONTUR* kin_current(MODEL& m) { return contur_in_order(m, kin_state().view.contour); }
 

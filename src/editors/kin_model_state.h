@@ -42,6 +42,8 @@ struct KinState {
   std::array<std::int16_t, kKinFields> ints{};  // integer fields show these
   std::array<double, kKinFields> reals{};       // real fields show these
   tui::ChoiceGrid type_grid, tab_grid;
+  KinLines shown;      // the lines on the screen since the last redraw
+  bool drawn = false;  // the body is on the screen as `shown` says
 };
 KinState& kin_state();
 
@@ -51,6 +53,8 @@ CONTUR* kin_current(MODEL& m);
 bool kin_available(int f, MODEL& m);
 // Runs field `f` on the event of `c`; the field's result.
 std::int16_t kin_run_field(int f, SPASE_DAT& root, Control& c);
+// The body line field `f` lies on (tables: on the current row).
+int kin_field_line(int f);
 // Field `f` at the cell of the pointer (tables: any visible row, which
 // becomes current), or -1.
 int kin_field_at(const Control& c, MODEL& m);

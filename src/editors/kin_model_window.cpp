@@ -14,6 +14,7 @@
 #include "model/cp866.h"
 #include "model/model_ops.h"
 #include "model/module_recognition.h"
+#include "platform/cells.h"
 #include "shell/dialog_text.h"
 #include "shell/handler.h"
 #include "shell/renew.h"
@@ -71,17 +72,30 @@ void recognise_current(MODEL& m) {
   if (CONTUR* c = kin_current(m)) recognise_module(*c, m.space_mode);
 }
 
-// Body and frame anew, then the focused field drawn over them.
-void redraw(SPASE_DAT& root) {
+// The lines anew, then the focused field drawn over them. A full redraw
+// draws the whole window; otherwise only the lines that changed are written,
+// and line `stale` (where the focus was) in any case.
+void redraw(SPASE_DAT& root, bool full, int stale = -1) {
   if (!g.okno.is_open()) return;
   MODEL& m = root.model;
   clamp_contour(m);
   recognise_current(m);
   g.view.first = g.rows.first;
+  const KinLines lines = kin_model_lines(m, g.view);
   g.body.clear();
-  for (const std::string& line : kin_model_lines(m, g.view)) append_line(g.body, line, kKinWidth);
+  for (const std::string& line : lines) append_line(g.body, line, kKinWidth);
   g.okno.text = g.body;
-  g.okno.draw(root.control);
+  if (full || !g.drawn) {
+    g.okno.draw(root.control);
+  } else {
+    tui::CursorHidden hidden(root.control);
+    for (int r = 0; r < kKinHeight; ++r)
+      if (lines[static_cast<std::size_t>(r)] != g.shown[static_cast<std::size_t>(r)] || r == stale)
+        put_text(g.okno.page, g.okno.body_row() + r, g.okno.col, g.okno.attr_body,
+                 lines[static_cast<std::size_t>(r)]);
+  }
+  g.shown = lines;
+  g.drawn = true;
   set_grids(root.config);
   tui::mark_fields_stale();
   Control quiet = root.control;
@@ -262,6 +276,7 @@ std::int16_t run(SPASE_DAT& root) {
   const tui::ListView rows = g.rows;
   const int tab = g.view.tab, contour = g.view.contour;
   const CONTUR* shown = kin_current(root.model);
+  const int stale = kin_field_line(field);
   std::int16_t result = kResDone;
   std::int16_t r = tui::kFieldKept;
   if (!(tui::key_read(c) && window_first(c))) r = kin_run_field(g.field, root, c);
@@ -278,7 +293,8 @@ std::int16_t run(SPASE_DAT& root) {
     moved = true;
   }
   if (moved) tui::reset_field_focus();
-  if (result == kResDone && (moved || r == tui::kFieldChanged || r == tui::kFieldLeave)) redraw(root);
+  if (result == kResDone && (moved || r == tui::kFieldChanged || r == tui::kFieldLeave))
+    redraw(root, false, stale);
   return result;
 }
 
@@ -295,14 +311,14 @@ void open(SPASE_DAT& root) {
   complete_args(m);
   solve_position(m);
   set_front_window(g.okno);
-  if (g.okno.handle(tui::kOknoOpen, root.control) == tui::kDone) redraw(root);
+  if (g.okno.handle(tui::kOknoOpen, root.control) == tui::kDone) redraw(root, true);
 }
 
 // The model changed: its values are solved again at the current position.
 void model_changed(SPASE_DAT& root) {
   complete_args(root.model);
   solve_position(root.model);
-  redraw(root);
+  redraw(root, false);
 }
 
 }  // namespace
@@ -325,7 +341,7 @@ std::int16_t kin_model_window(std::int16_t msg, SPASE_DAT& root) {
       return kResDone;
     case kMsgRedraw:
     case kMsgTitle:
-      redraw(root);
+      redraw(root, true);
       return kResDone;
     default:
       return kResDone;
