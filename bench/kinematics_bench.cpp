@@ -38,6 +38,7 @@ BENCHMARK_CAPTURE(cycle, six_bar, "six_bar");
 BENCHMARK_CAPTURE(cycle, coupler_triangle, "coupler_triangle");
 BENCHMARK_CAPTURE(cycle, geared_slider, "geared_slider");
 BENCHMARK_CAPTURE(cycle, spatial_strut, "spatial_strut");
+BENCHMARK_CAPTURE(cycle, rssr, "rssr");  // closed by Newton's method
 
 }  // namespace
 

@@ -95,6 +95,27 @@ void broken_texts(MODEL& m) {
   m.zav.codes.bytes.fill('\xFF');
 }
 
+// A spatial four-bar (RSSR) whose set of functions has no closed-form module:
+// the contour goes to Newton's method, which mutations then feed with any
+// lengths, angles and sets.
+void general_closing(MODEL& m) {
+  m.space_mode = 1;
+  m.n_contur = 1;
+  m.vectors[1].par = {0.1, 0, 0};
+  m.vectors[2].par = {0.35, 0.35, -0.415};
+  m.vectors[3].par = {0.3, 0, 1.914};
+  m.vectors[4].par = {0.356, -0.344, -2.678};
+  CONTUR& c = m.conturs[m.contur_order[0]];
+  c.n_vec = 4;
+  c.vec = {1, 2, 3, 4, 0, 0, 0, 0, 0, 0};
+  c.unk_vec = {2, 2, 3};
+  c.unk_par = {1, 2, 2};
+  c.module = 20;
+  m.args[0].vec = 1;
+  m.args[0].par = 1;
+  m.args[0].value[71] = 6.283185307179586;
+}
+
 // The dictionary of the JSON target: every field name, quoted.
 std::string dictionary() {
   MODEL m;
@@ -133,7 +154,8 @@ int make_seeds(const std::string& dir, const std::string& record_dir, const std:
   };
   const Seed seeds[] = {{"default", [](MODEL&) {}},   {"wild_counts", wild_counts},
                         {"wild_vectors", wild_vectors}, {"non_finite", non_finite},
-                        {"flags", flags},               {"broken_texts", broken_texts}};
+                        {"flags", flags},               {"broken_texts", broken_texts},
+                        {"general_closing", general_closing}};
   bool ok = true;
   for (const Seed& s : seeds) {
     MODEL m;
