@@ -162,24 +162,26 @@ TEST(SolvePosition, UndefinedModuleIsReportedAndLeavesItsFunctions) {
 }
 
 // Afterwards the records hold the current position as the cycle had it,
-// derivatives included, in both modes.
+// derivatives included, in both modes; the RSSR, closed by Newton's method,
+// starts its restore pass again from the values the cycle started from.
 TEST(RunCycle, RestoresAndResolvesTheCurrentPosition) {
-  for (int mode : {0, 1}) {
-    auto m = six_bar();
-    m->deriv_mode = static_cast<std::int16_t>(mode);
-    m->cur_pos = 17;
-    std::vector<Vector> at17;
-    run_cycle(*m, [&](MODEL& s, int k) {
-      if (k == 17) at17.assign(s.vectors.begin(), s.vectors.end());
-    });
-    EXPECT_EQ(m->cur_pos, 17);
-    for (int v = 1; v <= 7; ++v)
-      for (int p = 0; p < 2; ++p) {
-        EXPECT_EQ(m->vectors[v].par[p], at17[v].par[p]) << "mode " << mode;
-        EXPECT_EQ(m->vectors[v].vel[p], at17[v].vel[p]) << "mode " << mode;
-        EXPECT_EQ(m->vectors[v].acc[p], at17[v].acc[p]) << "mode " << mode;
-      }
-  }
+  for (auto* build : {&six_bar, &rssr})
+    for (int mode : {0, 1}) {
+      auto m = build();
+      m->deriv_mode = static_cast<std::int16_t>(mode);
+      m->cur_pos = 17;
+      std::vector<Vector> at17;
+      run_cycle(*m, [&](MODEL& s, int k) {
+        if (k == 17) at17.assign(s.vectors.begin(), s.vectors.end());
+      });
+      EXPECT_EQ(m->cur_pos, 17);
+      for (int v = 1; v <= 7; ++v)
+        for (int p = 0; p < 3; ++p) {
+          EXPECT_EQ(m->vectors[v].par[p], at17[v].par[p]) << "mode " << mode;
+          EXPECT_EQ(m->vectors[v].vel[p], at17[v].vel[p]) << "mode " << mode;
+          EXPECT_EQ(m->vectors[v].acc[p], at17[v].acc[p]) << "mode " << mode;
+        }
+    }
 }
 
 // A cycle plans the model's structure once; solving each position on its
