@@ -4,7 +4,14 @@
 #include <limits>
 #include <numbers>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/root_file.h"
 #include "graphs/frame_fit.h"
+#include "model/cp866.h"
+#include "model/model_file.h"
 #include "model/units.h"
 #include "platform/graphics.h"
 #include "shell_fixture.h"
@@ -171,6 +178,60 @@ TEST_F(GraphWindow, DamagedSeriesStayInsideThePanel) {
     EXPECT_EQ(getpixel(z.box[0], z.box[3]), 7u) << c.what << ": the panel is filled";
     finish();
   }
+}
+
+TEST_F(GraphWindow, AWindowOfTheStoredListOpensAtStart) {
+  SPASE_DAT stored;
+  ASSERT_EQ(load_model(stored.model, kCrankSlider), 1);
+  stored.model.zav.n_graf = 1;
+  const std::int16_t list[] = {19, 23, 0};
+  ASSERT_EQ(write_config_file(stored, list), 1);
+  start();
+  EXPECT_EQ(stack(), (std::vector<int>{19, 23, 0}));
+  EXPECT_TRUE(on_screen(" Зависимости параметров "));
+  expect_travel_drawn(root().model, 71, "restored at start");
+}
+
+// The value after the first `label` of a text, as printed.
+std::string value_after(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find(label);
+  if (at == std::string::npos) return "(no " + label + ")";
+  std::istringstream in(text.substr(at + label.size()));
+  std::string v;
+  in >> v;
+  return v;
+}
+
+// The crank-slider with masses and a resisting load on the piston, reduced
+// to the crank's rotation: its indicators under window 27 and in the report.
+TEST_F(GraphWindow, TheIndicatorsUnderTheirPanelAreThoseOfTheReport) {
+  start({kCrankSlider});
+  MODEL& m = root().model;
+  m.vectors[1].mass.j_axes[2] = 0.002;
+  m.vectors[2].mass.m = {2, 0};
+  m.vectors[2].mass.dl = {0.16, 0};
+  m.vectors[3].mass.m = {3, 0};
+  m.dinam.n_force = 1;
+  Force& f = m.dinam.forces[0];
+  f.app_vec = 3, f.dir_vec = 3, f.value[0] = 200, f.value[71] = 200;
+  m.dinam.dinam_2.graf[0].y_vec = 1;
+  m.dinam.dinam_2.graf[0].y_par = 1;
+  ASSERT_EQ(save_model(m, at("loaded.dat").string(), ""), 1);
+  play("key Alt+H\nkey Alt+E");
+  ASSERT_EQ(stack().front(), 27);
+  std::string shown;
+  for (int r = 20; r <= 26; ++r) shown += cells(r, 13, 52) + "\n";
+  const std::string cmd = "'" ARKN_BINARY_DIR "/arkn-batch' report '" + at("loaded.dat").string() +
+                          "' --sections dynamics > '" + at("report.txt").string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(at("report.txt"));
+  const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string useful = value_after(shown, "Момент полезн.сопротивления:");
+  EXPECT_NE(useful, "0") << shown;
+  EXPECT_EQ(useful, value_after(report, "Момент полезн.сопротивления:")) << shown << report;
+  EXPECT_EQ(value_after(shown, "Мощность компрессора:"), value_after(report, "Мощность компрессора:"));
+  EXPECT_EQ(value_after(shown, "Скорость установ. движения:"),
+            value_after(report, "Скорость установившегося движения:"));
 }
 
 }  // namespace
