@@ -11,6 +11,7 @@
 #include "graph_svg.h"
 #include "graph_windows/graph_panel.h"
 #include "kinematics/module_message.h"
+#include "model/file_io.h"
 #include "platform/fonts.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
@@ -46,14 +47,8 @@ void parse_size(const std::string& s, int& w, int& h) {
 // Writes `text` to `path`, or to standard output for an empty path.
 void write_text(const std::string& path, const std::string& text) {
   if (path.empty()) return write_stdout(text);
-  const std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) throw CommandError(path + ": cannot be written");
-  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  if (std::fclose(f) != 0 || !ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    throw CommandError(path + ": cannot be written");
-  }
+  const FileStatus st = write_file_atomically(path, text);
+  if (!st) throw CommandError(path + ": " + file_error_text(st.error));
 }
 
 // A header row, then one row per drawn position: pos, then X and Y of every
