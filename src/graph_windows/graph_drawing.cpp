@@ -9,14 +9,16 @@
 namespace arkn::graph_windows {
 namespace {
 
-// The panel as a clip rectangle.
-tui::PixelRect clip_of(const PanelBox& b) { return {b.left, b.top, b.right, b.bottom}; }
+// The panel less what covers it.
+tui::ClipArea clip_of(const PanelBox& b, const Covering& covering) {
+  return {{b.left, b.top, b.right, b.bottom}, covering};
+}
 
 // The legend line of series i: its codes and a sample of its style.
-void draw_legend(const tui::PixelRect& clip, const ZAV& zav, int i, int y, int space_mode) {
+void draw_legend(const tui::ClipArea& clip, const ZAV& zav, int i, int y, int space_mode) {
   const Graf& g = zav.graf[static_cast<std::size_t>(i)];
-  tui::clipped_text(clip, clip.x1 + 40, y, legend_text(zav, g, space_mode));
-  const int x = clip.x1 + 160;
+  tui::clipped_text(clip, clip.box.x1 + 40, y, legend_text(zav, g, space_mode));
+  const int x = clip.box.x1 + 160;
   if (zav.view == tui::kStepLine || zav.view == tui::kStepBoth) tui::clipped_line(clip, x, y, x + 40, y);
   if (zav.view == tui::kStepMarker || zav.view == tui::kStepBoth) {
     setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
@@ -43,18 +45,17 @@ bool series_fitted(const Graf& g) {
          std::isfinite(g.y0) && std::isfinite(g.x_shift) && std::isfinite(g.y_shift);
 }
 
-void draw_frame(ZAV& zav, int space_mode, bool any_drawn) {
+void draw_frame(ZAV& zav, int space_mode, bool any_drawn, const Covering& covering) {
   const PanelBox box = panel_box(zav);
   if (box.right < box.left || box.bottom < box.top) return;
   setcolor(WHITE);
   setlinestyle(SOLID_LINE, 0, 2);
   settextjustify(LEFT_TEXT, CENTER_TEXT);
   settextstyle(SMALL_FONT, HORIZ_DIR, 1);
-  setfillstyle(SOLID_FILL, kPanelColor);
-  bar(box.left, box.top, box.right, box.bottom);
+  const tui::ClipArea clip = clip_of(box, covering);
+  tui::clipped_bar(clip, kPanelColor);
   const bool room = panel_has_room(zav);
   const auto frames = fit_frame(zav);
-  const tui::PixelRect clip = clip_of(box);
   for (int i = 0; i < graf_count(zav); ++i) {
     const Graf& g = zav.graf[static_cast<std::size_t>(i)];
     const SeriesFrame& f = frames[static_cast<std::size_t>(i)];
@@ -65,7 +66,7 @@ void draw_frame(ZAV& zav, int space_mode, bool any_drawn) {
   }
 }
 
-void draw_series_step(ZAV& zav, int i, int draw) {
+void draw_series_step(ZAV& zav, int i, int draw, const Covering& covering) {
   if (i < 0 || i >= graf_count(zav)) return;
   Graf& g = zav.graf[static_cast<std::size_t>(i)];
   const bool placeable =
@@ -73,7 +74,7 @@ void draw_series_step(ZAV& zav, int i, int draw) {
   const Step s = take_step(g, placeable ? draw : 0);
   if (!s.drawn || !panel_has_room(zav)) return;
   setcolor(kSeriesColors[static_cast<std::size_t>(i)]);
-  tui::draw_series_step(s, zav.view, clip_of(panel_box(zav)));
+  tui::draw_series_step(s, zav.view, clip_of(panel_box(zav), covering));
 }
 
 }  // namespace arkn::graph_windows

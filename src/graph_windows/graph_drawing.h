@@ -5,9 +5,11 @@
 // series out of range, a corrupt value or a panel too small never draws over
 // the window around it.
 #include <array>
+#include <vector>
 
 #include "graphs/frame_fit.h"
 #include "graphs/graf.h"
+#include "tui/draw.h"
 
 namespace arkn::graph_windows {
 
@@ -28,13 +30,16 @@ bool panel_has_room(const ZAV& zav);
 // True when the scale and origin of a fitted series are finite numbers.
 bool series_fitted(const Graf& g);
 
+// The windows lying over a panel: nothing is drawn where they are.
+using Covering = std::vector<tui::PixelRect>;
+
 // Fits the scales to the panel (`box` of the record) and draws the panel with
 // every series' axes, grid, end labels and legend. `any_drawn` false: no
 // position was collected, so the panel shows only the legend.
-void draw_frame(ZAV& zav, int space_mode, bool any_drawn);
+void draw_frame(ZAV& zav, int space_mode, bool any_drawn, const Covering& covering = {});
 
 // Draws the step of series i to its current point (`draw` 0: the first drawn
 // position, which only sets the previous point) in the record's style.
-void draw_series_step(ZAV& zav, int i, int draw);
+void draw_series_step(ZAV& zav, int i, int draw, const Covering& covering = {});
 
 }  // namespace arkn::graph_windows

@@ -21,14 +21,15 @@ bool any_position_drawn(const ZAV& z, int n) {
 // The recomputation of the family's ranges with its frame drawn at the end.
 void recompute_and_frame(MODEL& m, int family, PanelPass& pass) {
   const int n = pos_count(m);
-  recompute_series(m, family, pass.cycle, [n](MODEL& model, ZAV& z) {
-    draw_frame(z, model.space_mode, any_position_drawn(z, n));
+  recompute_series(m, family, pass.cycle, [n, &pass](MODEL& model, ZAV& z) {
+    draw_frame(z, model.space_mode, any_position_drawn(z, n), pass.covering);
   });
 }
 
 // The steps of every series to the point just collected.
-void draw_steps(ZAV& z, const SeriesState& st) {
-  for (int i = 0; i < graf_count(z); ++i) draw_series_step(z, i, st.drawn - 1);
+void draw_steps(ZAV& z, const PanelPass& pass) {
+  for (int i = 0; i < graf_count(z); ++i)
+    draw_series_step(z, i, pass.cycle.series.drawn - 1, pass.covering);
 }
 
 // Collects position pos from the solved vectors (or, for the indicators, from
@@ -39,7 +40,7 @@ void step_position(MODEL& m, int family, int pos, PanelPass& pass) {
   const bool drawn = family == kFamilyIndicators
                          ? indicator_point(m.dinam.dinam_2, pos, m.units, st)
                          : collect_position(m, family, pos, total_time(m), pass.cycle);
-  if (drawn) draw_steps(z, st);
+  if (drawn) draw_steps(z, pass);
 }
 
 }  // namespace

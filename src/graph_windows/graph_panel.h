@@ -2,6 +2,7 @@
 // Drawing a graph family on its panel: completely (every position solved,
 // ranges collected, frame fitted, then every position's step) or one
 // position at a time while a calculation runs through the cycle.
+#include "graph_windows/graph_drawing.h"
 #include "kinematics/recompute_series.h"
 #include "model/model.h"
 
@@ -11,6 +12,7 @@ namespace arkn::graph_windows {
 // reduced loads of the previous position.
 struct PanelPass {
   CycleState cycle;
+  Covering covering;  // the windows over the panel, set before each drawing
 };
 
 // Total time passed to the collectors: the time of the last position.

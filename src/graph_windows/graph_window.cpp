@@ -73,9 +73,45 @@ void place_panel(int family, SPASE_DAT& root) {
            static_cast<std::int16_t>(bottom)};
 }
 
+// The rectangles of the open windows in front of the family's window.
+Covering windows_in_front(int family, const Control& c) {
+  Covering covering;
+  const tui::Okno& own = g[static_cast<std::size_t>(family)].menu.okno;
+  const WindowTable& t = windows();
+  for (int i = 0; i < t.count(); ++i) {
+    const tui::Okno* w = t[i].win;
+    if (w == &own) break;
+    if (w != nullptr && w->is_open()) covering.push_back(w->rects(c).total);
+  }
+  return covering;
+}
+
+// True when cell (row, col) lies under none of the rectangles.
+bool cell_shows(const Covering& covering, int row, int col, const Control& c) {
+  const tui::PixelRect r{tui::cell_x(c, col), tui::cell_y(c, row), tui::cell_x(c, col + 1) - 1,
+                         tui::cell_y(c, row + 1) - 1};
+  for (const tui::PixelRect& k : covering)
+    if (r.x1 <= k.x2 && k.x1 <= r.x2 && r.y1 <= k.y2 && k.y1 <= r.y2) return false;
+  return true;
+}
+
+// Writes the cells of `line` from (row, col) that no window in front covers.
+void put_visible(const tui::Okno& o, const Covering& covering, int row, int col,
+                 const std::string& line, const Control& c) {
+  std::size_t from = 0;
+  while (from < line.size()) {
+    while (from < line.size() && !cell_shows(covering, row, col + static_cast<int>(from), c)) ++from;
+    std::size_t to = from;
+    while (to < line.size() && cell_shows(covering, row, col + static_cast<int>(to), c)) ++to;
+    if (to > from) put_text(o.page, row, col + static_cast<int>(from), o.attr_body, line.substr(from, to - from));
+    from = to;
+  }
+}
+
 // The seven indicator rows under the panel, blanked first, in the body colour.
 void draw_indicator_text(SPASE_DAT& root) {
-  const tui::Okno& o = g[kFamilyIndicators].menu.okno;
+  const ResultWindow& w = g[kFamilyIndicators];
+  const tui::Okno& o = w.menu.okno;
   const auto rows = indicator_rows(root.model.dinam, root.model.units);
   const int width = std::min(kIndicatorCols, o.width - 1);
   if (width <= 0) return;
@@ -85,7 +121,7 @@ void draw_indicator_text(SPASE_DAT& root) {
     if (r < o.body_row() + 1) continue;  // a window made too small keeps its menu row
     std::string line = rows[static_cast<std::size_t>(k)];
     line.resize(static_cast<std::size_t>(width), ' ');
-    put_text(o.page, r, o.col + 1, o.attr_body, line);
+    put_visible(o, w.pass.covering, r, o.col + 1, line, root.control);
   }
 }
 
@@ -100,6 +136,7 @@ void draw_panel(int family, SPASE_DAT& root, bool incremental) {
   ResultWindow& w = g[static_cast<std::size_t>(family)];
   if (!w.menu.okno.is_open()) return;
   place_panel(family, root);
+  w.pass.covering = windows_in_front(family, root.control);
   tui::CursorHidden hidden(root.control);
   tui::GraphicsGuard guard(w.menu.okno.page);
   const int pos = current_pos(root.model);

@@ -16,12 +16,14 @@ namespace {
 constexpr int kThin = 1, kThick2 = 2;
 constexpr int kCharW = 8;  // the small font at size 1
 
-// Liang-Barsky: cuts the segment to the rectangle; false when nothing is left.
-bool clip_segment(const PixelRect& b, double& x1, double& y1, double& x2, double& y2) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
+// Liang-Barsky: the part [t0, t1] of the segment from (x1, y1) by (dx, dy)
+// that lies in the rectangle grown by `grow`; false when none does.
+bool inside_part(const PixelRect& b, double grow, double x1, double y1, double dx, double dy,
+                 double& t0, double& t1) {
+  t0 = 0, t1 = 1;
   const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - b.x1, b.x2 - x1, y1 - b.y1, b.y2 - y1};
+  const double q[4] = {x1 - (b.x1 - grow), (b.x2 + grow) - x1, y1 - (b.y1 - grow),
+                       (b.y2 + grow) - y1};
   for (int k = 0; k < 4; ++k) {
     if (p[k] == 0) {
       if (q[k] < 0) return false;
@@ -32,15 +34,29 @@ bool clip_segment(const PixelRect& b, double& x1, double& y1, double& x2, double
     else t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
-  const double ox = x1, oy = y1;
-  x1 = ox + t0 * dx, y1 = oy + t0 * dy;
-  x2 = ox + t1 * dx, y2 = oy + t1 * dy;
   return true;
 }
 
-// What the pieces below draw into: the screen as it is, or a clip rectangle.
+bool meets(const PixelRect& a, const PixelRect& b) {
+  return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+// The parts of `r` outside `hole`, added to `out`.
+void subtract(const PixelRect& r, const PixelRect& hole, std::vector<PixelRect>& out) {
+  if (!meets(r, hole)) {
+    out.push_back(r);
+    return;
+  }
+  if (hole.y1 > r.y1) out.push_back({r.x1, r.y1, r.x2, hole.y1 - 1});
+  if (hole.y2 < r.y2) out.push_back({r.x1, hole.y2 + 1, r.x2, r.y2});
+  const int top = std::max(r.y1, hole.y1), bottom = std::min(r.y2, hole.y2);
+  if (hole.x1 > r.x1) out.push_back({r.x1, top, hole.x1 - 1, bottom});
+  if (hole.x2 < r.x2) out.push_back({hole.x2 + 1, top, r.x2, bottom});
+}
+
+// What the pieces below draw into: the screen as it is, or a clip area.
 struct Target {
-  const PixelRect* clip = nullptr;
+  const ClipArea* clip = nullptr;
 
   void segment(int x1, int y1, int x2, int y2) const {
     if (clip) clipped_line(*clip, x1, y1, x2, y2);
@@ -53,8 +69,7 @@ struct Target {
   // An axis with its arrowhead; clipped, the head only where it fits.
   void arrow(int x1, int y1, int x2, int y2) const {
     segment(x1, y1, x2, y2);
-    if (clip && !(x2 >= clip->x1 + kAxisArrow && x2 <= clip->x2 - kAxisArrow &&
-                  y2 >= clip->y1 + kAxisArrow && y2 <= clip->y2 - kAxisArrow))
+    if (clip && !clip->shows({x2 - kAxisArrow, y2 - kAxisArrow, x2 + kAxisArrow, y2 + kAxisArrow}))
       return;
     draw_arrowhead(kAxisArrow, x1, y1, x2, y2);
   }
@@ -123,23 +138,58 @@ void step(const Target& t, const Step& s, int style) {
 
 }  // namespace
 
-void clipped_line(const PixelRect& clip, int x1, int y1, int x2, int y2) {
-  // A thick line is three pixels wide: its middle stays a pixel inside.
-  const int in = getlinesettings().thickness >= THICK_WIDTH ? 1 : 0;
-  const PixelRect box{clip.x1 + in, clip.y1 + in, clip.x2 - in, clip.y2 - in};
-  double a = x1, b = y1, c = x2, d = y2;
-  if (!clip_segment(box, a, b, c, d)) return;
-  line(static_cast<int>(std::lround(a)), static_cast<int>(std::lround(b)),
-       static_cast<int>(std::lround(c)), static_cast<int>(std::lround(d)));
+bool ClipArea::shows(const PixelRect& r) const {
+  if (r.x1 < box.x1 || r.x2 > box.x2 || r.y1 < box.y1 || r.y2 > box.y2) return false;
+  for (const PixelRect& c : covered)
+    if (meets(r, c)) return false;
+  return true;
 }
 
-void clipped_text(const PixelRect& clip, int x, int y, std::string_view s) {
+void clipped_line(const ClipArea& clip, int x1, int y1, int x2, int y2) {
+  // A thick line is three pixels wide: its middle keeps a pixel off every edge.
+  const double in = getlinesettings().thickness >= THICK_WIDTH ? 1 : 0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0, t1 = 0;
+  if (!inside_part(clip.box, -in, x1, y1, dx, dy, t0, t1)) return;
+  // The visible parts: [t0, t1] less the part inside every covering rectangle.
+  std::vector<std::pair<double, double>> parts{{t0, t1}}, next;
+  for (const PixelRect& c : clip.covered) {
+    double h0 = 0, h1 = 0;
+    if (!inside_part(c, in + 1, x1, y1, dx, dy, h0, h1)) continue;
+    next.clear();
+    for (const auto& [a, b] : parts) {
+      if (h1 < a || h0 > b) {
+        next.push_back({a, b});
+        continue;
+      }
+      if (h0 > a) next.push_back({a, h0});
+      if (h1 < b) next.push_back({h1, b});
+    }
+    parts.swap(next);
+  }
+  for (const auto& [a, b] : parts)
+    line(static_cast<int>(std::lround(x1 + a * dx)), static_cast<int>(std::lround(y1 + a * dy)),
+         static_cast<int>(std::lround(x1 + b * dx)), static_cast<int>(std::lround(y1 + b * dy)));
+}
+
+void clipped_text(const ClipArea& clip, int x, int y, std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  if (s.empty() || x < clip.x1 || y - 4 < clip.y1 || y + 4 > clip.y2) return;
-  const int room = (clip.x2 - x + 1) / kCharW;
-  if (room <= 0) return;
+  const int room = (clip.box.x2 - x + 1) / kCharW;
+  if (room <= 0 || s.empty()) return;
   if (static_cast<int>(s.size()) > room) s = s.substr(0, static_cast<std::size_t>(room));
+  const int width = static_cast<int>(s.size()) * kCharW;
+  if (!clip.shows({x, y - 4, x + width - 1, y + 4})) return;
   outtextxy(x, y, s);
+}
+
+void clipped_bar(const ClipArea& clip, int color) {
+  std::vector<PixelRect> parts{clip.box}, next;
+  for (const PixelRect& c : clip.covered) {
+    next.clear();
+    for (const PixelRect& r : parts) subtract(r, c, next);
+    parts.swap(next);
+  }
+  for (const PixelRect& r : parts) bar_clipped(r, color);
 }
 
 void draw_series_axes(const Graf& g, const SeriesFrame& f, bool grid, int color) {
@@ -149,11 +199,11 @@ void draw_series_axes(const Graf& g, const SeriesFrame& f, bool grid, int color)
 void draw_series_step(const Step& s, int style) { step(Target{}, s, style); }
 
 void draw_series_axes(const Graf& g, const SeriesFrame& f, bool grid, int color,
-                      const PixelRect& clip) {
+                      const ClipArea& clip) {
   axes(Target{&clip}, g, f, grid, color);
 }
 
-void draw_series_step(const Step& s, int style, const PixelRect& clip) {
+void draw_series_step(const Step& s, int style, const ClipArea& clip) {
   step(Target{&clip}, s, style);
 }
 

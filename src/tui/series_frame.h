@@ -6,6 +6,7 @@
 #include "graphs/frame_fit.h"
 #include "graphs/graf.h"
 #include <string_view>
+#include <vector>
 
 #include "tui/draw.h"
 
@@ -28,16 +29,28 @@ void draw_series_axes(const Graf& g, const SeriesFrame& f, bool grid, int color)
 // not drawn); lines are left solid, two pixels thick.
 void draw_series_step(const Step& s, int style);
 
-// The same, with nothing drawn outside `clip`: lines are cut at its edges, an
-// arrowhead whose strokes would leave it is left out, and a label is cut at
-// its right edge or left out when it does not start inside.
-void draw_series_axes(const Graf& g, const SeriesFrame& f, bool grid, int color,
-                      const PixelRect& clip);
-void draw_series_step(const Step& s, int style, const PixelRect& clip);
+// Where a clipped drawing may go: a rectangle, less the rectangles of the
+// windows that lie over it.
+struct ClipArea {
+  PixelRect box;
+  std::vector<PixelRect> covered;
 
-// A line in the current style, only the part inside `clip`.
-void clipped_line(const PixelRect& clip, int x1, int y1, int x2, int y2);
+  // True when the rectangle lies inside the box and meets nothing covered.
+  bool shows(const PixelRect& r) const;
+};
+
+// The same, with nothing drawn outside `clip`: lines are cut at its edges and
+// around what covers it, an arrowhead or a label that would leave it is left
+// out (a label running past the right edge is cut there).
+void draw_series_axes(const Graf& g, const SeriesFrame& f, bool grid, int color,
+                      const ClipArea& clip);
+void draw_series_step(const Step& s, int style, const ClipArea& clip);
+
+// A line in the current style, only its parts inside `clip`.
+void clipped_line(const ClipArea& clip, int x1, int y1, int x2, int y2);
 // A label as above: left-aligned, vertically centred at (x, y).
-void clipped_text(const PixelRect& clip, int x, int y, std::string_view s);
+void clipped_text(const ClipArea& clip, int x, int y, std::string_view s);
+// The box filled in colour `color`, but for what covers it.
+void clipped_bar(const ClipArea& clip, int color);
 
 }  // namespace arkn::tui

@@ -103,6 +103,35 @@ TEST_F(GraphWindow, TheCurveGrowsWhileTheCalculationRuns) {
   expect_travel_drawn(root().model, 71, "at the end");
 }
 
+// The dependencies window behind the sums window, both growing while the
+// calculation runs: the one behind never draws over the one in front.
+TEST_F(GraphWindow, AWindowBehindDrawsNothingOverTheWindowsInFront) {
+  start({kCrankSlider});
+  root().model.zav.n_graf = 1;
+  play("key Alt+H\nkey Alt+A");
+  root().model.zav.graf[0].y_vec = 3;  // the travel, as before
+  play("click 100 8\nkey Alt+B");  // Редактор → " B Сложение параметров     "
+  ASSERT_EQ(stack().front(), 20);
+  play("click 140 8\nkey Down\nkey Enter");
+  while (stack().front() == 41) ASSERT_TRUE(idle_pass());
+  const MODEL& m = root().model;
+  const Graf& travel = m.zav.graf[0];
+  const Graf& sum = m.sum_par.graf[0];
+  const double fx = unit_factor(m.units, kAngle), fy = unit_factor(m.units, kLength);
+  int checked = 0;
+  for (int k = 0; k < 72; ++k) {
+    const double phi = 2 * std::numbers::pi * k / 71;
+    const auto p = screen_point(travel, phi * fx, slider_travel(phi) * fy);
+    const bool in_front = p[0] >= m.sum_par.box[0] && p[0] <= m.sum_par.box[1] &&
+                          p[1] >= m.sum_par.box[2] && p[1] <= m.sum_par.box[3];
+    if (!in_front || std::abs(p[1] - to_pixel(sum.y0)) < 5 || std::abs(p[0] - to_pixel(sum.x0)) < 5)
+      continue;
+    ++checked;
+    EXPECT_EQ(getpixel(p[0], p[1]), 7u) << "position " << k << " shows through";
+  }
+  EXPECT_GT(checked, 30);
+}
+
 TEST_F(GraphWindow, MovedAndZoomedTheWindowDrawsOnItsNewPanel) {
   start({kCrankSlider});
   root().model.zav.n_graf = 1;
