@@ -121,6 +121,35 @@ void EditorEnterPass(benchmark::State& state) {
 }
 BENCHMARK(EditorEnterPass)->Unit(benchmark::kMicrosecond);
 
+// A digit typed into the number of arguments of the argument editor: the
+// editor, its value table and its graph of the 72 positions drawn again.
+void ArgEditorKeyPass(benchmark::State& state) {
+  Running r(ARKN_BINARY_DIR "/examples/six_bar.dat");
+  if (!r.ok) return state.SkipWithError("the program did not start");
+  r.open(arkn::shell::Win::Args);
+  r.press({0, arkn::scan_code(arkn::Key::Down)});
+  const arkn::KeyStroke one{'1', 0}, backspace{8, 0};
+  bool typed = false;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(r.press(typed ? backspace : one));
+    typed = !typed;
+  }
+}
+BENCHMARK(ArgEditorKeyPass)->Unit(benchmark::kMicrosecond);
+
+// Enter in the argument editor on the six-bar with the plans and the
+// dependency graphs open: the model completed, every window recomputes.
+void ArgEditorEnterPass(benchmark::State& state) {
+  Running r(ARKN_BINARY_DIR "/examples/six_bar.dat");
+  if (!r.ok) return state.SkipWithError("the program did not start");
+  r.open(arkn::shell::Win::Plans);
+  r.open(arkn::shell::Win::Graphs);
+  r.open(arkn::shell::Win::Args);
+  const arkn::KeyStroke enter{13, 0};
+  for (auto _ : state) benchmark::DoNotOptimize(r.press(enter));
+}
+BENCHMARK(ArgEditorEnterPass)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -100,16 +100,7 @@ void build(SPASE_DAT& root) {
   e.fields.clear();
   add_int(e.fields, 0, 0, 19, 3, g.n_pos_shown, 1, kMaxPos - hidden_zero(m));
   add_int(e.fields, 1, 1, 19, 3, m.n_arg, 1, kMaxArg);
-  FormField type;
-  type.type = FieldType::Cycler;
-  type.row = 2;
-  type.line = 3;
-  type.col = 17;
-  type.width = 1;
-  type.i = &g.par_typed;
-  type.options = kParLetters;
-  type.count = kParCount;
-  e.fields.push_back(type);
+  add_cycler(e.fields, 2, 3, 17, 1, g.par_typed, kParLetters, kParCount);
   add_int(e.fields, 2, 3, 19, 3, arg.vec, 1, kMaxVec);
   g.table.add_fields(e.fields, arg, n, par_factor(m, arg.par), 3, 4);
 }

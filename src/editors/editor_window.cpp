@@ -123,6 +123,20 @@ void add_int(std::vector<FormField>& fields, int row, int line, int col, int wid
   fields.push_back(f);
 }
 
+void add_cycler(std::vector<FormField>& fields, int row, int line, int col, int width,
+                std::int16_t& value, std::string_view options, int count) {
+  FormField f;
+  f.type = FieldType::Cycler;
+  f.row = row;
+  f.line = line;
+  f.col = col;
+  f.width = width;
+  f.i = &value;
+  f.options = options;
+  f.count = count;
+  fields.push_back(f);
+}
+
 void add_real(std::vector<FormField>& fields, int row, int line, int col, int width,
               double& value, double factor) {
   FormField f;

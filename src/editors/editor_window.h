@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/spase_dat.h"
@@ -61,6 +62,9 @@ void append_format(std::string& body, int width, const char* utf8_format, ...);
 // Adds an integer field of navigation row `row`.
 void add_int(std::vector<FormField>& fields, int row, int line, int col, int width,
              std::int16_t& value, int min, int max);
+// Adds a cycler of `count` options, `width` characters each.
+void add_cycler(std::vector<FormField>& fields, int row, int line, int col, int width,
+                std::int16_t& value, std::string_view options, int count);
 // Adds a real field shown as stored x factor.
 void add_real(std::vector<FormField>& fields, int row, int line, int col, int width,
               double& value, double factor);

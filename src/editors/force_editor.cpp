@@ -8,13 +8,10 @@
 #include "editors/editor_windows.h"
 #include "editors/value_table.h"
 #include "model/access.h"
-#include "model/model_ops.h"
 #include "model/units.h"
 #include "shell/handler.h"
 #include "shell/renew.h"
 #include "shell/window_numbers.h"
-#include "tui/codes.h"
-#include "tui/events.h"
 
 namespace arkn::editors {
 
@@ -91,22 +88,9 @@ void changed(SPASE_DAT& root) {
 }
 
 std::optional<std::int16_t> event(SPASE_DAT& root, FormEvent) {
-  const Control& c = root.control;
-  if (!tui::key_read(c) || tui::alt_held(c)) return std::nullopt;
-  MODEL& m = root.model;
-  if (c.key == tui::kChEnter) {
-    complete_args(m);
-    g.table.load(force_of(m), pos_count(m));
-    return shell::kResModelChanged;
-  }
-  if (c.key == tui::kChEscape) return shell::kResNotMine;
-  if (tui::ext_key(c, tui::kScanPgUp) || tui::ext_key(c, tui::kScanPgDn)) {
-    const int k = current_force(m) + (tui::ext_key(c, tui::kScanPgUp) ? -1 : 1);
-    g.current = std::clamp(k, 0, std::max(force_count(m.dinam) - 1, 0));
-    g.table.view = {};
-    return shell::kResRedraw;
-  }
-  return std::nullopt;
+  g.current = current_force(root.model);
+  return table_editor_keys(root, g.table, g.current, force_count(root.model.dinam),
+                           [](MODEL& m) -> Arg& { return force_of(m); });
 }
 
 bool vertical(SPASE_DAT& root, int dir) {

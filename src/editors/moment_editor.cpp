@@ -8,13 +8,10 @@
 #include "editors/editor_windows.h"
 #include "editors/value_table.h"
 #include "model/access.h"
-#include "model/model_ops.h"
 #include "model/units.h"
 #include "shell/handler.h"
 #include "shell/renew.h"
 #include "shell/window_numbers.h"
-#include "tui/codes.h"
-#include "tui/events.h"
 
 namespace arkn::editors {
 
@@ -58,16 +55,8 @@ void build(SPASE_DAT& root) {
   e.fields.clear();
   add_int(e.fields, 0, 0, 17, 3, m.dinam.n_moment, 0, kMaxMoment);
   add_int(e.fields, 1, 2, 21, 3, mo.app_vec, 0, kMaxVec);
-  FormField f;
-  f.type = FieldType::Cycler;
-  f.row = 2;
-  f.line = 3;
-  f.col = 21;
-  f.width = 2;
-  f.i = &mo.plane;
-  f.options = std::string_view(mo.plane_codes.bytes.data(), 2 * kPlanes);
-  f.count = kPlanes;
-  e.fields.push_back(f);
+  add_cycler(e.fields, 2, 3, 21, 2, mo.plane,
+             std::string_view(mo.plane_codes.bytes.data(), 2 * kPlanes), kPlanes);
   g.table.add_fields(e.fields, mo, n, fm, 3, kTableLine);
 }
 
@@ -84,18 +73,9 @@ void changed(SPASE_DAT& root) {
 }
 
 std::optional<std::int16_t> event(SPASE_DAT& root, FormEvent) {
-  const Control& c = root.control;
-  if (!tui::key_read(c) || tui::alt_held(c)) return std::nullopt;
-  MODEL& m = root.model;
-  if (c.key == tui::kChEnter) return shell::kResModelChanged;
-  if (c.key == tui::kChEscape) return shell::kResNotMine;
-  if (tui::ext_key(c, tui::kScanPgUp) || tui::ext_key(c, tui::kScanPgDn)) {
-    const int k = current_moment(m) + (tui::ext_key(c, tui::kScanPgUp) ? -1 : 1);
-    g.current = std::clamp(k, 0, std::max(moment_count(m.dinam) - 1, 0));
-    g.table.view = {};
-    return shell::kResRedraw;
-  }
-  return std::nullopt;
+  g.current = current_moment(root.model);
+  return table_editor_keys(root, g.table, g.current, moment_count(root.model.dinam),
+                           [](MODEL& m) -> Arg& { return moment_of(m); });
 }
 
 bool vertical(SPASE_DAT& root, int dir) {

@@ -5,12 +5,9 @@
 #include "editors/editor_windows.h"
 #include "editors/value_table.h"
 #include "model/access.h"
-#include "model/model_ops.h"
 #include "shell/handler.h"
 #include "shell/renew.h"
 #include "shell/window_numbers.h"
-#include "tui/codes.h"
-#include "tui/events.h"
 
 namespace arkn::editors {
 
@@ -42,15 +39,8 @@ void changed(SPASE_DAT& root) {
 }
 
 std::optional<std::int16_t> event(SPASE_DAT& root, FormEvent) {
-  const Control& c = root.control;
-  if (!tui::key_read(c) || tui::alt_held(c)) return std::nullopt;
-  if (c.key == tui::kChEnter) {
-    complete_args(root.model);
-    g.table.load(root.model.time_arg, pos_count(root.model));
-    return shell::kResModelChanged;
-  }
-  if (c.key == tui::kChEscape) return shell::kResNotMine;
-  return std::nullopt;
+  int only = 0;
+  return table_editor_keys(root, g.table, only, 1, [](MODEL& m) -> Arg& { return m.time_arg; });
 }
 
 bool vertical(SPASE_DAT& root, int dir) {

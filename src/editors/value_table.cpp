@@ -8,6 +8,9 @@
 #include "model/arg_report.h"
 #include "model/cp866.h"
 #include "model/model_ops.h"
+#include "shell/handler.h"
+#include "tui/codes.h"
+#include "tui/events.h"
 
 namespace arkn::editors {
 
@@ -100,6 +103,26 @@ void ValueTable::add_fields(std::vector<FormField>& fields, Arg& arg, int n, dou
   value.d = &arg.value[static_cast<std::size_t>(p)];
   value.factor = factor;
   fields.push_back(value);
+}
+
+std::optional<std::int16_t> table_editor_keys(SPASE_DAT& root, ValueTable& table, int& current,
+                                              int count, Arg& (*table_of)(MODEL&)) {
+  const Control& c = root.control;
+  if (!tui::key_read(c) || tui::alt_held(c)) return std::nullopt;
+  MODEL& m = root.model;
+  if (c.key == tui::kChEnter) {
+    complete_args(m);
+    table.load(table_of(m), pos_count(m));
+    return shell::kResModelChanged;
+  }
+  if (c.key == tui::kChEscape) return shell::kResNotMine;
+  if (tui::ext_key(c, tui::kScanPgUp) || tui::ext_key(c, tui::kScanPgDn)) {
+    const int k = current + (tui::ext_key(c, tui::kScanPgUp) ? -1 : 1);
+    current = std::clamp(k, 0, std::max(count - 1, 0));
+    table.view = {};
+    return shell::kResRedraw;
+  }
+  return std::nullopt;
 }
 
 bool column_focused(const Form& form, const std::vector<FormField>& fields) {

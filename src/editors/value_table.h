@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/spase_dat.h"
 #include "editors/form.h"
 #include "model/arg.h"
 #include "tui/fields/int_list.h"
@@ -47,6 +48,13 @@ struct ValueTable {
   void add_fields(std::vector<FormField>& fields, Arg& arg, int n, double factor, int row,
                   int line);
 };
+
+// The keys of an editor of per-position tables: Enter completes the model
+// and shows the table of `table_of` with its given positions in order (every
+// window is told); Esc is the loop's; PgUp and PgDn choose the previous or
+// next of `count` records as `current`. None for other keys.
+std::optional<std::int16_t> table_editor_keys(SPASE_DAT& root, ValueTable& table, int& current,
+                                              int count, Arg& (*table_of)(MODEL&));
 
 // True when the focused field of the form is the column of the table.
 bool column_focused(const Form& form, const std::vector<FormField>& fields);
