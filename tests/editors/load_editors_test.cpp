@@ -93,6 +93,19 @@ TEST_F(LoadEditors, TheForceEditorEditsTheCurrentForceAndItsValues) {
   EXPECT_EQ(cells(7, 5, 35), "               2-я сила            ") << "no third force in use";
 }
 
+TEST_F(LoadEditors, AnotherUnitChangesWhatIsShownAndNotWhatIsStored) {
+  m().dinam.n_force = 1;
+  m().dinam.forces[0].Lr = 0.25;
+  m().units.u_len = 0;
+  open_editor(5);
+  EXPECT_EQ(cells(12, 5, 9), " Lr=250  ");
+  m().units.u_len = 1;
+  play("key PgUp");  // any key that draws the window again
+  EXPECT_EQ(cells(12, 5, 9), " Lr=25   ");
+  EXPECT_EQ(cells(12, 22, 2), "см");
+  EXPECT_DOUBLE_EQ(m().dinam.forces[0].Lr, 0.25);
+}
+
 TEST_F(LoadEditors, TheMomentEditorCyclesThePlaneLetters) {
   m().dinam.n_moment = 1;
   open_editor(6);
