@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "editors/arg_graph.h"
-#include "editors/editor_windows.h"
 #include "editors/editor_window.h"
+#include "editors/editor_windows.h"
 #include "editors/value_table.h"
 #include "model/access.h"
 #include "model/model_ops.h"
@@ -21,7 +21,7 @@ namespace arkn::editors {
 namespace {
 
 constexpr EditorLook kLook{shell::kWinArgs, 1, 1, 46, 12, tui::kNormalSize, "Аргументы модели"};
-constexpr int kTextWidth = 23;    // the graph fills the window right of it
+constexpr int kTextWidth = 23;  // the graph fills the window right of it
 constexpr const char* kParLetters = "LABVQ_WE_";
 constexpr int kParCount = 9;
 enum FieldIndex { kNposField = 0, kNargField, kParField, kVecField };
@@ -29,8 +29,9 @@ enum FieldIndex { kNposField = 0, kNargField, kParField, kVecField };
 struct State {
   Editor e;
   ValueTable table;
-  int current = 0;                // argument shown, from 0
-  std::int16_t n_pos_shown = 0;   // the count as typed, applied when the field is left
+  GraphShown graph;              // what the graph on the screen was drawn from
+  int current = 0;               // argument shown, from 0
+  std::int16_t n_pos_shown = 0;  // the count as typed, applied when the field is left
   bool n_pos_typed = false;
   std::int16_t par_typed = 0;
 };
@@ -39,9 +40,7 @@ State g;
 // The zero position is not counted for the user when zero_pos is 1.
 int hidden_zero(const MODEL& m) { return m.zero_pos == 1 ? 1 : 0; }
 
-int current_arg(const MODEL& m) {
-  return std::clamp(g.current, 0, std::max(arg_count(m) - 1, 0));
-}
+int current_arg(const MODEL& m) { return std::clamp(g.current, 0, std::max(arg_count(m) - 1, 0)); }
 
 // Display factor and unit of a parameter code (1 and blanks for a bad code).
 double par_factor(const MODEL& m, int par) {
@@ -76,7 +75,8 @@ void apply_type(MODEL& m, Arg& arg) {
   const double to = par_factor(m, code);
   if (from > 0 && to > 0)
     for (int p = 0; p < pos_count(m); ++p)
-      if (arg.given[static_cast<std::size_t>(p)] == 1) arg.value[static_cast<std::size_t>(p)] *= from / to;
+      if (arg.given[static_cast<std::size_t>(p)] == 1)
+        arg.value[static_cast<std::size_t>(p)] *= from / to;
   arg.par = static_cast<std::int16_t>(code);
 }
 
@@ -109,7 +109,7 @@ void decorate(SPASE_DAT& root) {
   const MODEL& m = root.model;
   const Arg& arg = m.args[static_cast<std::size_t>(current_arg(m))];
   show_graph_beside(g.e.okno, kTextWidth, arg, pos_count(m), par_factor(m, arg.par),
-                    g.table.selected(pos_count(m)), root.control);
+                    g.table.selected(pos_count(m)), root.control, g.graph, g.e.whole);
 }
 
 void changed(SPASE_DAT& root) {

@@ -2,6 +2,7 @@
 #include "editors/arg_graph.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "graphs/series.h"
 #include "model/access.h"
@@ -39,8 +40,8 @@ ArgGraph plan_arg_graph(const Arg& table, int n_pos, double factor,
   complete(g.arg, n);
   g.arg.graph_box = box;
   for (int pos = 0; pos < n; ++pos) set_graph_point(g.arg, pos, factor);
-  g.frame = fit_graf(g.arg.graf, box, std::clamp<int>(g.arg.text_rows, 0, 10),
-                     g.arg.same_scale != 0, 0);
+  g.frame =
+      fit_graf(g.arg.graf, box, std::clamp<int>(g.arg.text_rows, 0, 10), g.arg.same_scale != 0, 0);
   return g;
 }
 
@@ -60,8 +61,8 @@ void show_arg_graph(const Arg& table, int n_pos, double factor, int selected,
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
 }
 
-std::array<std::int16_t, 4> graph_box_in(int col, int body_row, int width, int height,
-                                         int from_col, const Control& c) {
+std::array<std::int16_t, 4> graph_box_in(int col, int body_row, int width, int height, int from_col,
+                                         const Control& c) {
   auto px = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
   return {px(tui::cell_x(c, col + from_col)), px(tui::cell_x(c, col + width) - 1),
           px(tui::cell_y(c, body_row)), px(tui::cell_y(c, body_row + height) - 1)};
@@ -71,12 +72,31 @@ std::array<std::int16_t, 4> graph_box_in(int col, int body_row, int width, int h
 
 namespace arkn::editors {
 
+namespace {
+
+// True when the graph of these inputs is the one `shown` drew: the same
+// given positions and values (to the bit), count, factor, selection and box.
+bool same_graph(const GraphShown& shown, const Arg& table, int n_pos, double factor, int selected,
+                const std::array<std::int16_t, 4>& box) {
+  return shown.valid && shown.n_pos == n_pos && shown.selected == selected && shown.box == box &&
+         std::memcmp(&shown.factor, &factor, sizeof factor) == 0 &&
+         shown.table.given == table.given &&
+         std::memcmp(shown.table.value.data(), table.value.data(), sizeof table.value) == 0 &&
+         shown.table.text_rows == table.text_rows && shown.table.grid == table.grid &&
+         shown.table.same_scale == table.same_scale;
+}
+
+}  // namespace
+
 void show_graph_beside(const tui::Okno& w, int text_width, const Arg& table, int n_pos,
-                       double factor, int selected, const Control& c) {
+                       double factor, int selected, const Control& c, GraphShown& shown,
+                       bool fresh) {
   constexpr int kMinColumns = 4;
   if (w.width < text_width + kMinColumns) return;
-  show_arg_graph(table, n_pos, factor, selected,
-                 graph_box_in(w.col, w.body_row(), w.width, w.height, text_width, c), w.page);
+  const auto box = graph_box_in(w.col, w.body_row(), w.width, w.height, text_width, c);
+  if (!fresh && same_graph(shown, table, n_pos, factor, selected, box)) return;
+  show_arg_graph(table, n_pos, factor, selected, box, w.page);
+  shown = {true, table, n_pos, factor, selected, box};
 }
 
 }  // namespace arkn::editors

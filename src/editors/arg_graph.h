@@ -40,14 +40,26 @@ ArgGraph plan_arg_graph(const Arg& table, int n_pos, double factor,
 void show_arg_graph(const Arg& table, int n_pos, double factor, int selected,
                     const std::array<std::int16_t, 4>& box, int page);
 
+// What a window's graph was last drawn from.
+struct GraphShown {
+  bool valid = false;
+  Arg table;
+  int n_pos = 0;
+  double factor = 0;
+  int selected = 0;
+  std::array<std::int16_t, 4> box{};
+};
+
 // The graph in window `w`, right of its first `text_width` columns (nothing
-// when the window leaves it too little room).
+// when the window leaves it too little room); unless `fresh`, only when it
+// differs from what `shown` says is on the screen.
 void show_graph_beside(const tui::Okno& w, int text_width, const Arg& table, int n_pos,
-                       double factor, int selected, const Control& c);
+                       double factor, int selected, const Control& c, GraphShown& shown,
+                       bool fresh);
 
 // The pixel box of the graph in a window: from body column `from_col` to the
 // right edge, over the whole body.
-std::array<std::int16_t, 4> graph_box_in(int col, int body_row, int width, int height,
-                                         int from_col, const Control& c);
+std::array<std::int16_t, 4> graph_box_in(int col, int body_row, int width, int height, int from_col,
+                                         const Control& c);
 
 }  // namespace arkn::editors

@@ -3,20 +3,54 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
 
 #include "model/cp866.h"
-#include "tui/codes.h"
-#include "tui/events.h"
+#include "platform/cells.h"
 #include "shell/handler.h"
 #include "shell/window_table.h"
+#include "tui/codes.h"
+#include "tui/events.h"
 
 namespace arkn::editors {
+
+namespace {
+
+// Writes the characters of the body that differ from what the screen shows,
+// one span per line: a key typed into a field changes a few of them.
+void write_changes(Editor& e, SPASE_DAT& root) {
+  const auto w = static_cast<std::size_t>(e.okno.width);
+  tui::CursorHidden hidden(root.control);
+  for (std::size_t r = 0; r * w < e.body.size(); ++r) {
+    const std::string_view now = std::string_view(e.body).substr(r * w, w);
+    const std::string_view was =
+        std::string_view(e.shown).substr(std::min(r * w, e.shown.size()), w);
+    std::size_t first = 0, last = now.size();
+    while (first < now.size() && first < was.size() && now[first] == was[first]) ++first;
+    if (first == now.size()) continue;
+    while (last > first && last <= was.size() && now[last - 1] == was[last - 1]) --last;
+    put_text(e.okno.page, e.okno.body_row() + static_cast<int>(r),
+             e.okno.col + static_cast<int>(first), e.okno.attr_body,
+             now.substr(first, last - first));
+  }
+}
+
+}  // namespace
 
 void paint_editor(Editor& e, const EditorHooks& hooks, SPASE_DAT& root, bool fresh) {
   if (!e.okno.is_open()) return;
   hooks.build(root);
   e.okno.text = e.body;
-  e.okno.draw(root.control);
+  // A window drawn anew has nothing of the old picture; after a change
+  // within it only what differs is written.
+  const bool whole = fresh || !e.drawn || e.shown.size() != e.body.size();
+  if (whole)
+    e.okno.draw(root.control);
+  else
+    write_changes(e, root);
+  e.shown = e.body;
+  e.drawn = true;
+  e.whole = whole;
   if (hooks.decorate) hooks.decorate(root);
   draw_form(e.form, e.fields, e.okno, root, fresh);
 }
@@ -31,7 +65,11 @@ void open(Editor& e, const EditorLook& look, const EditorHooks& hooks, SPASE_DAT
   hooks.build(root);
   e.okno.text = e.body;
   shell::set_front_window(e.okno);
+  e.drawn = false;
   if (e.okno.handle(tui::kOknoOpen, root.control) == tui::kDone) {
+    e.shown = e.body;
+    e.drawn = true;
+    e.whole = true;
     if (hooks.decorate) hooks.decorate(root);
     draw_form(e.form, e.fields, e.okno, root, true);
   }
@@ -85,6 +123,7 @@ std::int16_t editor_message(Editor& e, const EditorLook& look, const EditorHooks
     case shell::kMsgRun:
       return run(e, hooks, root);
     case shell::kMsgClose:
+      e.drawn = false;
       return e.okno.close(root.control);
     case shell::kMsgHit:
       return e.okno.hit(root.control) ? 1 : 0;
@@ -137,8 +176,8 @@ void add_cycler(std::vector<FormField>& fields, int row, int line, int col, int 
   fields.push_back(f);
 }
 
-void add_real(std::vector<FormField>& fields, int row, int line, int col, int width,
-              double& value, double factor) {
+void add_real(std::vector<FormField>& fields, int row, int line, int col, int width, double& value,
+              double factor) {
   FormField f;
   f.type = FieldType::Real;
   f.row = row;

@@ -24,6 +24,9 @@ struct Editor {
   std::string title, body;
   Form form;
   std::vector<FormField> fields;
+  std::string shown;   // the body as it is on the screen
+  bool drawn = false;  // the window is on the screen as `shown` says
+  bool whole = true;   // while decorating: the window was drawn whole, not only its changes
 };
 
 // Where a window opens the first time and how it looks.
@@ -37,7 +40,9 @@ struct EditorLook {
 struct EditorHooks {
   // Fills body (okno.width wide, okno.height lines) and fields from the model.
   void (*build)(SPASE_DAT& root) = nullptr;
-  // Draws what goes over the body text (a graph); may be null.
+  // Draws what goes over the body text (a graph); may be null. After a
+  // change only the body text that differs is written anew, so what it drew
+  // before is still there unless `Editor::whole` says the window was drawn whole.
   void (*decorate)(SPASE_DAT& root) = nullptr;
   // After a field changed the model; may be null.
   void (*changed)(SPASE_DAT& root) = nullptr;
@@ -66,7 +71,7 @@ void add_int(std::vector<FormField>& fields, int row, int line, int col, int wid
 void add_cycler(std::vector<FormField>& fields, int row, int line, int col, int width,
                 std::int16_t& value, std::string_view options, int count);
 // Adds a real field shown as stored x factor.
-void add_real(std::vector<FormField>& fields, int row, int line, int col, int width,
-              double& value, double factor);
+void add_real(std::vector<FormField>& fields, int row, int line, int col, int width, double& value,
+              double factor);
 
 }  // namespace arkn::editors

@@ -24,6 +24,7 @@ constexpr int kTableLine = 8;
 struct State {
   Editor e;
   ValueTable table;
+  GraphShown graph;  // what the graph on the screen was drawn from
   int current = 0;
 };
 State g;
@@ -78,7 +79,7 @@ void decorate(SPASE_DAT& root) {
   MODEL& m = root.model;
   const int text = is_spatial(m.space_mode) ? kSpatialText : kPlanarText;
   show_graph_beside(g.e.okno, text, force_of(m), pos_count(m), unit_factor(m.units, kForce),
-                    g.table.selected(pos_count(m)), root.control);
+                    g.table.selected(pos_count(m)), root.control, g.graph, g.e.whole);
 }
 
 void changed(SPASE_DAT& root) {

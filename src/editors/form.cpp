@@ -6,12 +6,12 @@
 
 #include "editors/editor_fields.h"
 #include "tui/codes.h"
+#include "tui/draw.h"
 #include "tui/events.h"
 #include "tui/fields/choice_fields.h"
 #include "tui/fields/int_column.h"
 #include "tui/fields/int_field.h"
 #include "tui/fields/int_list_field.h"
-#include "tui/draw.h"
 
 namespace arkn::editors {
 
@@ -47,7 +47,8 @@ std::int16_t choose_in_list(const tui::FieldPlace& p, const tui::FieldColors& co
   v.current = static_cast<std::int16_t>(std::clamp<int>(v.current, 0, last));
   if (focused && tui::key_read(c)) {
     const bool left = tui::ext_key(c, tui::kScanLeft), right = tui::ext_key(c, tui::kScanRight);
-    if (tui::alt_held(c) || (!left && !right)) r = tui::kFieldLeave;
+    if (tui::alt_held(c) || (!left && !right))
+      r = tui::kFieldLeave;
     else if (const int k = v.current + (left ? -1 : 1); k >= 0 && k <= last) {
       v.current = static_cast<std::int16_t>(k);
       r = tui::kFieldChanged;
@@ -70,8 +71,8 @@ std::int16_t choose_in_list(const tui::FieldPlace& p, const tui::FieldColors& co
   }
   // The line starts early enough to show the chosen number whole.
   v.first = static_cast<std::int16_t>(std::clamp<int>(v.first, 0, v.current));
-  while (v.first < v.current &&
-         static_cast<int>(list_text(list, v.first, v.current + 1).size()) > p.width)
+  while (
+      v.first<v.current&& static_cast<int>(list_text(list, v.first, v.current + 1).size())> p.width)
     ++v.first;
   tui::CursorHidden hidden(c);
   tui::draw_field_text(p, list_text(list, v.first, list.count), colors.normal);
@@ -88,8 +89,8 @@ std::int16_t choose_in_list(const tui::FieldPlace& p, const tui::FieldColors& co
 }
 
 // Calls field k on the control `c`: with the focus when `focused`, else only drawn.
-std::int16_t call_field(Form& form, const std::vector<FormField>& fields, int k,
-                        const tui::Okno& w, SPASE_DAT& root, Control& c, bool focused) {
+std::int16_t call_field(Form& form, const std::vector<FormField>& fields, int k, const tui::Okno& w,
+                        SPASE_DAT& root, Control& c, bool focused) {
   const FormField& f = fields[static_cast<std::size_t>(k)];
   const tui::FieldPlace p = field_place(w, f);
   const tui::FieldColors colors = tui::FieldColors::of(root.config);
@@ -163,8 +164,7 @@ FormEvent given_up(Form& form, const std::vector<FormField>& fields, const tui::
     return FormEvent::Leave;
   }
   if (!tui::key_read(c) || tui::alt_held(c)) return FormEvent::Leave;
-  if (tui::ext_key(c, tui::kScanUp) || tui::ext_key(c, tui::kScanDown) ||
-      c.key == tui::kChTab) {
+  if (tui::ext_key(c, tui::kScanUp) || tui::ext_key(c, tui::kScanDown) || c.key == tui::kChTab) {
     const int dir = tui::ext_key(c, tui::kScanUp) ? -1 : 1;
     if (c.key != tui::kChTab && vertical && vertical(dir)) return FormEvent::Moved;
     move_row(form, fields, dir);
@@ -172,7 +172,7 @@ FormEvent given_up(Form& form, const std::vector<FormField>& fields, const tui::
   }
   if (tui::ext_key(c, tui::kScanLeft) || tui::ext_key(c, tui::kScanRight))
     return move_in_row(form, fields, tui::ext_key(c, tui::kScanLeft) ? -1 : 1) ? FormEvent::Moved
-                                                                             : FormEvent::None;
+                                                                               : FormEvent::None;
   return FormEvent::Leave;
 }
 

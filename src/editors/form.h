@@ -5,8 +5,8 @@
 // Down between rows, wrapping; Left and Right within a row) or goes back to
 // the editor (Enter, Esc, PgUp, PgDn, the window's own keys).
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +26,8 @@ enum class FieldType : std::uint8_t { Int, Real, Cycler, Button, Column, List };
 // what it edits.
 struct FormField {
   FieldType type = FieldType::Int;
-  int row = 0;               // navigation row
-  int line = 0, col = 0;     // body cell of its first character
+  int row = 0;            // navigation row
+  int line = 0, col = 0;  // body cell of its first character
   int width = 1;
   std::int16_t* i = nullptr;  // Int and Cycler: written only when the user changes it
   std::int16_t min = 0, max = 0;
@@ -37,7 +37,7 @@ struct FormField {
   int count = 0;             // Cycler: number of options
   const tui::IntList* list = nullptr;  // Column and List
   tui::ListView* view = nullptr;
-  int rows = 0;              // Column: visible rows
+  int rows = 0;  // Column: visible rows
 };
 
 // What happened to a key or click in the form.

@@ -53,8 +53,8 @@ std::string typed(const Dialog& d) {
 void redraw(Dialog& d, SPASE_DAT& root) {
   if (!d.okno.is_open()) return;
   d.body.clear();
-  shell::append_line(d.body, cp866(" Имя файла: ") + std::string(d.name.begin(), d.name.end()) + " ",
-                     kWidth);
+  shell::append_line(
+      d.body, cp866(" Имя файла: ") + std::string(d.name.begin(), d.name.end()) + " ", kWidth);
   d.okno.text = d.body;
   d.okno.draw(root.control);
   tui::reset_field_focus();

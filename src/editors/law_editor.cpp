@@ -16,12 +16,20 @@ namespace arkn::editors {
 
 namespace {
 
-constexpr EditorLook kLook{shell::kWinLaw14, 3, 3, 38, 12, tui::kFixedSize,
-                           " Закон движения - задание №14 "};
+constexpr EditorLook kLook{
+    shell::kWinLaw14, 3, 3, 38, 12, tui::kFixedSize, " Закон движения - задание №14 "};
 constexpr int kValueCol = 27, kValueWidth = 10;
 constexpr int kFirstValueLine = 4, kButtonLine = 11;
-enum FieldIndex { kCountField = 0, kVectorField, kStrokeField, kStartField, kTimeField,
-                  kOffsetField, kAcceptButton, kCancelButton };
+enum FieldIndex {
+  kCountField = 0,
+  kVectorField,
+  kStrokeField,
+  kStartField,
+  kTimeField,
+  kOffsetField,
+  kAcceptButton,
+  kCancelButton
+};
 
 struct State {
   Editor e;

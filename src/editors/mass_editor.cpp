@@ -18,8 +18,8 @@ namespace arkn::editors {
 
 namespace {
 
-constexpr EditorLook kLookPlanar{shell::kWinMasses, 4, 4, 46, 10, tui::kFixedSize,
-                                 " Массовые характеристики векторов "};
+constexpr EditorLook kLookPlanar{
+    shell::kWinMasses, 4, 4, 46, 10, tui::kFixedSize, " Массовые характеристики векторов "};
 constexpr int kListCol = 10, kListWidth = 34;
 constexpr int kMaxCentresShown = 2;
 
@@ -37,8 +37,10 @@ State g;
 void load_vectors(const MODEL& m) {
   g.n_vecs = 0;
   for (int k = 0; k < used_count(m); ++k)
-    if (const int v = used_vector(m, k)) g.vecs[static_cast<std::size_t>(g.n_vecs++)] = static_cast<std::int16_t>(v);
-  g.view.current = static_cast<std::int16_t>(std::clamp<int>(g.view.current, 0, std::max(g.n_vecs - 1, 0)));
+    if (const int v = used_vector(m, k))
+      g.vecs[static_cast<std::size_t>(g.n_vecs++)] = static_cast<std::int16_t>(v);
+  g.view.current =
+      static_cast<std::int16_t>(std::clamp<int>(g.view.current, 0, std::max(g.n_vecs - 1, 0)));
 }
 
 // The current vector's number, or 0 when the model has none in use.
@@ -80,20 +82,25 @@ void build(SPASE_DAT& root) {
   append_format(e.body, w, "            %3d-ый в е к т о р             ", v);
   append_format(e.body, w, " Момент инеpции: %s                     ", unit_name(u, kInertia));
   if (spatial) {
-    append_format(e.body, w, "     Jx= %-12.7g  Jxy= %-12.7g ", mass.j_axes[0] * fi, mass.j_prod[0] * fi);
-    append_format(e.body, w, "     Jy= %-12.7g  Jyz= %-12.7g ", mass.j_axes[1] * fi, mass.j_prod[1] * fi);
-    append_format(e.body, w, "     Jz= %-12.7g  Jzx= %-12.7g ", mass.j_axes[2] * fi, mass.j_prod[2] * fi);
+    append_format(e.body, w, "     Jx= %-12.7g  Jxy= %-12.7g ", mass.j_axes[0] * fi,
+                  mass.j_prod[0] * fi);
+    append_format(e.body, w, "     Jy= %-12.7g  Jyz= %-12.7g ", mass.j_axes[1] * fi,
+                  mass.j_prod[1] * fi);
+    append_format(e.body, w, "     Jz= %-12.7g  Jzx= %-12.7g ", mass.j_axes[2] * fi,
+                  mass.j_prod[2] * fi);
   } else {
     append_format(e.body, w, "     Jz= %-12.7g               ", mass.j_axes[2] * fi);
   }
   append_format(e.body, w, " Число центpов масс/ не более %3d/: %-3d      ", kMaxCentresShown,
                 centres(mass));
   append_format(e.body, w, "         %3d-ый ц е н т р  м а с с            ", g.centre + 1);
-  append_format(e.body, w, " Масса: %-12.8g %s                   ", mass.m[c] * fm, unit_name(u, kMass));
+  append_format(e.body, w, " Масса: %-12.8g %s                   ", mass.m[c] * fm,
+                unit_name(u, kMass));
   append_format(e.body, w, "     Параметры вектора-радиуса центра масс    ");
-  append_format(e.body, w, " dL= %-12.7g %s dA= %-12.7g %s ", mass.dl[c] * fl, unit_name(u, kLength),
-                mass.da[c] * fa, la);
-  if (spatial) append_format(e.body, w, "                     dB= %-12.7g %s ", mass.db[c] * fa, la);
+  append_format(e.body, w, " dL= %-12.7g %s dA= %-12.7g %s ", mass.dl[c] * fl,
+                unit_name(u, kLength), mass.da[c] * fa, la);
+  if (spatial)
+    append_format(e.body, w, "                     dB= %-12.7g %s ", mass.db[c] * fa, la);
   e.fields.clear();
   add_list(e.fields);
   if (v == 0) return;
@@ -131,7 +138,8 @@ std::optional<std::int16_t> event(SPASE_DAT& root, FormEvent) {
   }
   if (tui::ext_key(c, kScanCtrlPgDn)) {
     const int v = current_vec();
-    if (v > 0) g.centre = (g.centre + 1) % centres(root.model.vectors[static_cast<std::size_t>(v)].mass);
+    if (v > 0)
+      g.centre = (g.centre + 1) % centres(root.model.vectors[static_cast<std::size_t>(v)].mass);
     return shell::kResRedraw;
   }
   return std::nullopt;

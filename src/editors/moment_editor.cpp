@@ -25,6 +25,7 @@ constexpr int kPlanes = 3;
 struct State {
   Editor e;
   ValueTable table;
+  GraphShown graph;  // what the graph on the screen was drawn from
   int current = 0;
 };
 State g;
@@ -32,9 +33,7 @@ State g;
 int current_moment(const MODEL& m) {
   return std::clamp(g.current, 0, std::max(moment_count(m.dinam) - 1, 0));
 }
-Moment& moment_of(MODEL& m) {
-  return m.dinam.moments[static_cast<std::size_t>(current_moment(m))];
-}
+Moment& moment_of(MODEL& m) { return m.dinam.moments[static_cast<std::size_t>(current_moment(m))]; }
 
 void build(SPASE_DAT& root) {
   MODEL& m = root.model;
@@ -62,8 +61,8 @@ void build(SPASE_DAT& root) {
 
 void decorate(SPASE_DAT& root) {
   MODEL& m = root.model;
-  show_graph_beside(g.e.okno, kTextWidth, moment_of(m), pos_count(m),
-                    unit_factor(m.units, kMoment), g.table.selected(pos_count(m)), root.control);
+  show_graph_beside(g.e.okno, kTextWidth, moment_of(m), pos_count(m), unit_factor(m.units, kMoment),
+                    g.table.selected(pos_count(m)), root.control, g.graph, g.e.whole);
 }
 
 void changed(SPASE_DAT& root) {

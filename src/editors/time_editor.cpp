@@ -27,15 +27,15 @@ void build(SPASE_DAT& root) {
   const int n = pos_count(m);
   if (!column_focused(e.form, e.fields)) g.table.load(m.time_arg, n);
   e.body.clear();
-  append_format(e.body, e.okno.width, " Число положений : %-3d ",
-                n - (m.zero_pos == 1 ? 1 : 0));
+  append_format(e.body, e.okno.width, " Число положений : %-3d ", n - (m.zero_pos == 1 ? 1 : 0));
   g.table.append_lines(e.body, m.time_arg, n, "c", 1.0, e.okno.width);
   e.fields.clear();
   g.table.add_fields(e.fields, m.time_arg, n, 1.0, 0, 1);
 }
 
 void changed(SPASE_DAT& root) {
-  if (column_focused(g.e.form, g.e.fields)) g.table.store(root.model.time_arg, pos_count(root.model));
+  if (column_focused(g.e.form, g.e.fields))
+    g.table.store(root.model.time_arg, pos_count(root.model));
 }
 
 std::optional<std::int16_t> event(SPASE_DAT& root, FormEvent) {

@@ -18,8 +18,10 @@ void ValueTable::load(const Arg& arg, int n) {
   n = std::clamp(n, 1, kMaxPos);
   count = 0;
   for (int p = 0; p < n; ++p)
-    if (arg.given[static_cast<std::size_t>(p)] == 1) list[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(p);
-  view.current = static_cast<std::int16_t>(std::clamp<int>(view.current, 0, std::max(count - 1, 0)));
+    if (arg.given[static_cast<std::size_t>(p)] == 1)
+      list[static_cast<std::size_t>(count++)] = static_cast<std::int16_t>(p);
+  view.current =
+      static_cast<std::int16_t>(std::clamp<int>(view.current, 0, std::max(count - 1, 0)));
   view.first = static_cast<std::int16_t>(
       std::clamp<int>(view.first, std::max(view.current - kTableRows + 1, 0), view.current));
 }
@@ -54,7 +56,7 @@ void ValueTable::append_lines(std::string& body, const Arg& arg, int n, const ch
                               double factor, int width) const {
   // The heading comes from the table printer; the rows follow the column,
   // which may show the positions in the order they are being typed.
-  std::array<char, kTableHeading * (kTableWidth + 1)> heading{};
+  std::array<char, kTableHeading*(kTableWidth + 1)> heading{};
   print_table(arg, 0, n, unit, factor, kTableWidth + 1, heading);
   for (int k = 0; k < kTableHeading; ++k) {
     std::string line(heading.data() + k * (kTableWidth + 1), kTableWidth);
@@ -78,8 +80,8 @@ void ValueTable::append_lines(std::string& body, const Arg& arg, int n, const ch
   }
 }
 
-void ValueTable::add_fields(std::vector<FormField>& fields, Arg& arg, int n, double factor,
-                            int row, int line) {
+void ValueTable::add_fields(std::vector<FormField>& fields, Arg& arg, int n, double factor, int row,
+                            int line) {
   n = std::clamp(n, 1, kMaxPos);
   binding.emplace(tui::IntList{list, count, 0, static_cast<std::int16_t>(n - 1), false});
   FormField column;

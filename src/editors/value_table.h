@@ -15,12 +15,12 @@
 
 namespace arkn::editors {
 
-inline constexpr int kTableRows = 5;        // given positions shown
-inline constexpr int kTableHeading = 3;     // heading lines above them
-inline constexpr int kTableWidth = 23;      // characters of a line
-inline constexpr int kTablePosCol = 2;      // column of the position numbers
+inline constexpr int kTableRows = 5;     // given positions shown
+inline constexpr int kTableHeading = 3;  // heading lines above them
+inline constexpr int kTableWidth = 23;   // characters of a line
+inline constexpr int kTablePosCol = 2;   // column of the position numbers
 inline constexpr int kTablePosWidth = 3;
-inline constexpr int kTableValueCol = 10;   // column of the values
+inline constexpr int kTableValueCol = 10;  // column of the values
 inline constexpr int kTableValueWidth = 12;
 
 struct ValueTable {

@@ -30,8 +30,10 @@ bool inside_part(const PixelRect& b, double grow, double x1, double y1, double d
       continue;
     }
     const double t = q[k] / p[k];
-    if (p[k] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
   return true;
@@ -59,12 +61,16 @@ struct Target {
   const ClipArea* clip = nullptr;
 
   void segment(int x1, int y1, int x2, int y2) const {
-    if (clip) clipped_line(*clip, x1, y1, x2, y2);
-    else line(x1, y1, x2, y2);
+    if (clip)
+      clipped_line(*clip, x1, y1, x2, y2);
+    else
+      line(x1, y1, x2, y2);
   }
   void text(int x, int y, std::string_view s) const {
-    if (clip) clipped_text(*clip, x, y, s);
-    else outtextxy(x, y, s);
+    if (clip)
+      clipped_text(*clip, x, y, s);
+    else
+      outtextxy(x, y, s);
   }
   // An axis with its arrowhead; clipped, the head only where it fits.
   void arrow(int x1, int y1, int x2, int y2) const {

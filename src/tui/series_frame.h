@@ -3,11 +3,11 @@
 // with its labels, the end labels and ticks, and the step to each new point.
 // The argument, force and moment editors draw their graphs with it, and so can
 // every graph panel.
-#include "graphs/frame_fit.h"
-#include "graphs/graf.h"
 #include <string_view>
 #include <vector>
 
+#include "graphs/frame_fit.h"
+#include "graphs/graf.h"
 #include "tui/draw.h"
 
 namespace arkn::tui {

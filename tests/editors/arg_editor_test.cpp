@@ -156,8 +156,8 @@ TEST_F(ArgEditor, TheGraphDrawsEveryValueWhereTheScaleOfTheGraphPutsIt) {
   open_args();
   const tui::Okno* w = windows()[0].win;
   ASSERT_NE(w, nullptr);
-  const auto box = editors::graph_box_in(w->col, w->body_row(), w->width, w->height, 23,
-                                         root().control);
+  const auto box =
+      editors::graph_box_in(w->col, w->body_row(), w->width, w->height, 23, root().control);
   const double factor = 180 / std::numbers::pi;
   editors::ArgGraph g = editors::plan_arg_graph(a, 12, factor, box);
   EXPECT_DOUBLE_EQ(g.arg.graf.y_max, 180 / std::numbers::pi);
@@ -165,7 +165,8 @@ TEST_F(ArgEditor, TheGraphDrawsEveryValueWhereTheScaleOfTheGraphPutsIt) {
   Arg done = a;
   complete(done, 12);
   for (int pos = 1; pos < 12; ++pos) {
-    const auto p = screen_point(g.arg.graf, pos, done.value[static_cast<std::size_t>(pos)] * factor);
+    const auto p =
+        screen_point(g.arg.graf, pos, done.value[static_cast<std::size_t>(pos)] * factor);
     EXPECT_EQ(static_cast<int>(getpixel(p[0], p[1])), editors::kGraphSeries) << "position " << pos;
   }
   EXPECT_EQ(static_cast<int>(getpixel(box[0] + 2, box[2] + 2)), editors::kGraphPanel);

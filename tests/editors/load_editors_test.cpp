@@ -139,15 +139,16 @@ TEST_F(LoadEditors, CountsOutOfRangeOpenEveryEditorClampedAndWriteNothing) {
   root().law_14.law_n = 900;
   const std::vector<std::uint8_t> before = to_image(mm);
   const std::pair<const char*, int> editors[] = {
-      {"key Alt+H\nkey Alt+1", 10}, {"key Alt+H\nkey Alt+2", 24}, {"key Alt+H\nkey Alt+4", 12},
-      {"key Alt+H\nkey Alt+5", 13}, {"key Alt+H\nkey Alt+6", 14},
-      {"key Alt+P\nkey Alt+1\nkey Alt+3", 29}};
+      {"key Alt+H\nkey Alt+1", 10}, {"key Alt+H\nkey Alt+2", 24},
+      {"key Alt+H\nkey Alt+4", 12}, {"key Alt+H\nkey Alt+5", 13},
+      {"key Alt+H\nkey Alt+6", 14}, {"key Alt+P\nkey Alt+1\nkey Alt+3", 29}};
   for (const auto& [keys, number] : editors) {
     play(keys);
     ASSERT_EQ(stack().front(), number);
     // Walk every field and page through the records without typing.
-    play("key Down\nkey Down\nkey Down\nkey Right\nkey Down\nkey Down\nkey PgDn\nkey PgUp\n"
-         "key Ctrl+PgDn\nkey Down\nkey Down\nkey Down\nkey Down\nkey Left");
+    play(
+        "key Down\nkey Down\nkey Down\nkey Right\nkey Down\nkey Down\nkey PgDn\nkey PgUp\n"
+        "key Ctrl+PgDn\nkey Down\nkey Down\nkey Down\nkey Down\nkey Left");
     EXPECT_EQ(stack().front(), number);
     play("key Alt+F4");
   }
