@@ -163,11 +163,13 @@ struct Table {
   std::vector<int> open;
 };
 
-Table table_of(MODEL& m) {
+template <class Also = void (*)(MODEL&, int)>
+Table table_of(MODEL& m, Also also = [](MODEL&, int) {}) {
   Table t;
-  run_cycle(m, [&](MODEL& s, int) {
+  run_cycle(m, [&](MODEL& s, int k) {
     t.rows.insert(t.rows.end(), s.vectors.begin(), s.vectors.end());
     t.open.push_back(s.conturs[0].close.open);
+    also(s, k);
   });
   return t;
 }
@@ -280,21 +282,15 @@ TEST(GeneralClosing, ReportsTheOpenBandOfANonGrashofFourBarAsModuleFour) {
   const Table want = table_of(*module);
   std::vector<double> kept;
   int open = 0;
-  const Table got = [&] {
-    Table t;
-    run_cycle(*general, [&](MODEL& s, int k) {
-      t.rows.insert(t.rows.end(), s.vectors.begin(), s.vectors.end());
-      t.open.push_back(s.conturs[0].close.open);
-      if (!s.conturs[0].close.open) {
-        kept = {s.vectors[2].par[kParA], s.vectors[3].par[kParA]};
-        return;
-      }
-      ++open;
-      EXPECT_EQ(s.vectors[2].par[kParA], kept[0]) << "position " << k;
-      EXPECT_EQ(s.vectors[3].par[kParA], kept[1]) << "position " << k;
-    });
-    return t;
-  }();
+  const Table got = table_of(*general, [&](MODEL& s, int k) {
+    if (!s.conturs[0].close.open) {
+      kept = {s.vectors[2].par[kParA], s.vectors[3].par[kParA]};
+      return;
+    }
+    ++open;
+    EXPECT_EQ(s.vectors[2].par[kParA], kept[0]) << "position " << k;
+    EXPECT_EQ(s.vectors[3].par[kParA], kept[1]) << "position " << k;
+  });
   EXPECT_GT(open, 5);
   EXPECT_EQ(got.open, want.open);
   for (std::size_t k = 0; k < got.open.size(); ++k) {
