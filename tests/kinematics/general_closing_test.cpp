@@ -259,15 +259,20 @@ TEST(GeneralClosing, FollowsTheParallelogramThroughItsChangePoint) {
   });
   EXPECT_GT(module_left, 20) << "the module flips at the change point";
   bool near_change = false;
-  run_cycle(*general, [&](MODEL& s, int k) {
-    const double crank = s.args[0].value[k];
-    near_change |= std::abs(angle_diff(crank, kPi)) < 0.01;
-    EXPECT_EQ(s.conturs[0].close.open, 0) << "position " << k;
-    // Near the change point the closure tolerance leaves some 1e-12 rad; the
-    // other assembly is 0.01 rad away even there.
-    EXPECT_NEAR(angle_diff(s.vectors[2].par[kParA], 0), 0, 1e-10) << "position " << k;
-    EXPECT_NEAR(angle_diff(s.vectors[3].par[kParA], crank + kPi), 0, 1e-10) << "position " << k;
-  });
+  for (int mode : {1, 0}) {
+    general->deriv_mode = static_cast<std::int16_t>(mode);
+    run_cycle(*general, [&](MODEL& s, int k) {
+      const double crank = s.args[0].value[k];
+      near_change |= std::abs(angle_diff(crank, kPi)) < 0.01;
+      EXPECT_EQ(s.conturs[0].close.open, 0) << "mode " << mode << " position " << k;
+      // Near the change point the closure tolerance leaves some 1e-12 rad;
+      // the other assembly is 0.01 rad away even there.
+      EXPECT_NEAR(angle_diff(s.vectors[2].par[kParA], 0), 0, 1e-10)
+          << "mode " << mode << " position " << k;
+      EXPECT_NEAR(angle_diff(s.vectors[3].par[kParA], crank + kPi), 0, 1e-10)
+          << "mode " << mode << " position " << k;
+    });
+  }
   EXPECT_TRUE(near_change) << "a position lies within 0.01 rad of the change point";
 }
 
