@@ -315,10 +315,11 @@ void open(SPASE_DAT& root) {
 }
 
 // The model changed: its values are solved again at the current position.
+// The windows below redraw too, over this one maybe: it is drawn whole.
 void model_changed(SPASE_DAT& root) {
   complete_args(root.model);
   solve_position(root.model);
-  redraw(root, false);
+  redraw(root, true);
 }
 
 }  // namespace
