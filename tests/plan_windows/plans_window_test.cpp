@@ -7,7 +7,9 @@
 
 #include "plan_windows/screen_canvas.h"
 #include "platform/framebuffer.h"
+#include "model/model_file.h"
 #include "model/units.h"
+#include "app/root_file.h"
 #include "plans/view_fit.h"
 #include "shell_fixture.h"
 
@@ -28,13 +30,13 @@ class PlansWindow : public ShellTest {
          "\nkey Down\nkey Enter");
   }
   const PLAN_POL& plan() { return root().model.plan_pol; }
-  static int at(int x, int y) { return framebuffer()->at(0, x, y); }
+  static int pixel_at(int x, int y) { return framebuffer()->at(0, x, y); }
   // True when a black pixel lies within one pixel of the model point (x, y).
   bool black_near(double x, double y) {
     const Point2 p = project(plan(), false, x, y, 0);
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx)
-        if (at(pixel(p.x) + dx, pixel(p.y) + dy) == 0) return true;
+        if (pixel_at(pixel(p.x) + dx, pixel(p.y) + dy) == 0) return true;
     return false;
   }
   // The crank's tip of the crank-slider at position k.
@@ -178,6 +180,20 @@ TEST_F(PlansWindow, TheViewOfASpatialModelTurnsAndAnAnglePast360BecomesZero) {
   play("key Alt+N\nkey Alt+N\nkey Up");
   EXPECT_EQ(plan().view_a, 0);
   EXPECT_DOUBLE_EQ(plan().view_b, std::numbers::pi / 2);
+}
+
+TEST_F(PlansWindow, AStoredListOpensThePlansAtStartWithTheModelsSettings) {
+  SPASE_DAT stored;
+  ASSERT_EQ(load_model(stored.model, std::string(ARKN_BINARY_DIR) + "/examples/six_bar.dat"), 1);
+  stored.model.plan_pol.frame_mode = 1;
+  stored.model.plan_pol.numbering = 1;
+  const std::int16_t list[] = {18, 23, 0};
+  ASSERT_EQ(write_config_file(stored, list), 1);
+  start();
+  EXPECT_EQ(stack(), (std::vector<int>{18, 23, 0}));
+  EXPECT_TRUE(on_screen(" Масштаб  Точка обзора  Настройка "));
+  EXPECT_EQ(plan().frame_mode, 1);
+  EXPECT_GT(plan().scale, 0) << "drawn at start";
 }
 
 }  // namespace
