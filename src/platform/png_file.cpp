@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include "model/file_io.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 
@@ -19,9 +20,23 @@ bool write_png(const std::string& path, const RgbImage& img, std::string& error)
   pi.width = static_cast<png_uint_32>(img.width);
   pi.height = static_cast<png_uint_32>(img.height);
   pi.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&pi, path.c_str(), 0, img.rgb.data(), 0, nullptr)) {
+  // Made in memory and written as every file of the program is, so that a
+  // failed write leaves an earlier picture of that name as it was.
+  png_alloc_size_t size = 0;
+  std::string bytes;
+  bool made = png_image_write_to_memory(&pi, nullptr, &size, 0, img.rgb.data(), 0, nullptr);
+  if (made) {
+    bytes.resize(size);
+    made = png_image_write_to_memory(&pi, bytes.data(), &size, 0, img.rgb.data(), 0, nullptr);
+  }
+  if (!made) {
     error = "cannot write " + path + ": " + pi.message;
     png_image_free(&pi);
+    return false;
+  }
+  bytes.resize(size);
+  if (const FileStatus s = write_file_atomically(path, bytes); !s) {
+    error = "cannot write " + path + ": " + file_error_text(s.error);
     return false;
   }
   return true;

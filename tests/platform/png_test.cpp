@@ -1,7 +1,9 @@
 // Pictures of the screen: written as PNG and read back colour for colour.
 #include <string>
 
+#include "../support/temp_dir.h"
 #include "model/cp866.h"
+#include "model/file_io.h"
 #include "platform/cells.h"
 #include "platform/png_file.h"
 #include "screen_fixture.h"
@@ -57,7 +59,16 @@ TEST_F(ScreenTest, PngOfTheScreenReadsBackColourForColour) {
 TEST_F(ScreenTest, PngErrorsAreReported) {
   std::string error;
   EXPECT_FALSE(save_png("/nonexistent/dir/x.png", 0, error));
-  EXPECT_NE(error.find("/nonexistent/dir/x.png"), std::string::npos) << error;
+  EXPECT_EQ(error, "cannot write /nonexistent/dir/x.png: No such file or directory");
+  // A write that fails on the way leaves the earlier picture.
+  const std::string path = std::string(ARKN_BINARY_DIR) + "/platform_kept.png";
+  ASSERT_TRUE(save_png(path, 0, error)) << error;
+  const std::string before = testing::file_bytes(path);
+  inject_write_fault(ENOSPC, 100);
+  EXPECT_FALSE(save_png(path, 0, error));
+  inject_write_fault(0);
+  EXPECT_EQ(error, "cannot write " + path + ": No space left on device");
+  EXPECT_EQ(testing::file_bytes(path), before);
   RgbImage img;
   EXPECT_FALSE(read_png("/nonexistent/x.png", img, error));
   closegraph();
