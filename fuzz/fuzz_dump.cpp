@@ -1,6 +1,6 @@
 // Any bytes as the image of a file record: its JSON text reads back to the
-// same image. The first byte picks the record (record_kinds.h); the whole
-// model is left to the tests, as one round of it takes too long here.
+// same image. The first byte picks the record (record_kinds.h), up to the
+// whole model and the whole root record.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +26,7 @@ void round_trip(std::span<const std::uint8_t> image) {
   std::string text = format_json(record_to_json(*record));
   auto back = std::make_unique<R>();
   std::string error;
-  if (!record_from_json(Json::parse(text), *back, error)) {
+  if (!record_from_json(JsonIn::parse(text), *back, error)) {
     std::fprintf(stderr, "the dump does not load: %s\n%s", error.c_str(), text.c_str());
     std::abort();
   }

@@ -1,16 +1,25 @@
 // Writes the seed corpora of the fuzz targets and the dictionary of the JSON
-// target: arkn_fuzz_seeds MODEL_DIR RECORD_DIR DICT_FILE.
+// targets: arkn_fuzz_seeds DIR, one directory per corpus in DIR and
+// DIR/fields.dict.
 //
-// The seeds are the default model and variants of it that reach the paths a
-// foreign file opens: counts beyond their tables, vector numbers outside
-// 1..50, non-finite numbers, broken texts, a short file.
+// The model seeds are the default model and variants of it that reach the
+// paths a foreign file opens: counts beyond their tables, vector numbers
+// outside 1..50, non-finite numbers, broken texts, a short file, and models
+// followed by the image of a piston-stroke law. The other formats get their
+// default image and a few telling variants.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/spase_dat.h"
+#include "dynamics/dvs.h"
+#include "json/json_format.h"
+#include "json/json_writer.h"
 #include "model/byte_image.h"
 #include "model/field_offsets.h"
 #include "model/model.h"
@@ -146,8 +155,84 @@ bool record_seeds(const std::string& dir) {
   return ok;
 }
 
-// Writes the model seeds, the record seeds and the dictionary; 0 or 1 as an exit code.
-int make_seeds(const std::string& dir, const std::string& record_dir, const std::string& dict_file) {
+// A law that drives vector 2 over 36 positions, and one with wild values.
+std::vector<Law_14> law_variants() {
+  Law_14 good;
+  good.law_n = 36;
+  good.law_vec = 2;
+  good.law_so = 0.1;
+  good.law_l0 = 0.05;
+  good.law_to = 0.02;
+  good.law_a = 0.001;
+  Law_14 wild;
+  wild.law_n = 32767;
+  wild.law_vec = -1;
+  wild.law_so = __builtin_inf();
+  wild.law_to = __builtin_nan("");
+  return {Law_14{}, good, wild};
+}
+
+// Engine-diagram files: no diagram, one four-stroke engine, a count past the records.
+std::vector<Bytes> dvs_variants() {
+  std::vector<Bytes> files;
+  for (int count : {0, 1, 3, 9}) {
+    std::int16_t n = static_cast<std::int16_t>(count);
+    Bytes b;
+    ByteWriter w(b);
+    w("n_dvs", n);
+    for (int i = 0; i < std::min<int>(n, 3); ++i) {
+      DVS d;
+      d.strokes = static_cast<std::int16_t>(i % 2);
+      d.crank_vec = 1;
+      d.piston_vec = 2;
+      d.bore = 0.08;
+      w("dvs", d);
+    }
+    files.push_back(b);
+  }
+  return files;
+}
+
+// Lines of every event kind of a ui script, good and bad.
+const char* const kScripts[] = {
+    "key Alt+F\nkey Enter\ntext Проба пера\nwait 100\nshot a.png\nclose\n",
+    "# a comment\n\nclick 10 20 right\ndown 1 2\nmove 3 4\nup 5 6 middle\n",
+    "key Ctrl+PgDn\nkey Shift+Tab\nkey F10\nkey nosuch\nclick x y\nwait -1\nfrob\n",
+};
+
+// Writes the seeds of the formats besides the model: law, engine diagrams,
+// configuration, ui scripts and the JSON of the root record.
+bool format_seeds(const std::string& dir) {
+  bool ok = true;
+  int k = 0;
+  for (const Law_14& law : law_variants()) {
+    Bytes image = to_image(law);
+    ok = write_file(dir + "/law/law" + std::to_string(k) + ".l14", image) && ok;
+    // The same law after the default model: the law tail of the model targets.
+    Bytes with_tail = to_image(MODEL{});
+    with_tail.insert(with_tail.end(), image.begin(), image.end());
+    ok = write_file(dir + "/model/law_tail" + std::to_string(k++) + ".dat", with_tail) && ok;
+  }
+  k = 0;
+  for (const Bytes& b : dvs_variants()) ok = write_file(dir + "/dvs/dvs" + std::to_string(k++) + ".dvs", b) && ok;
+  Bytes root = to_image(SPASE_DAT{});
+  ok = write_file(dir + "/config/default.cfg", root) && ok;
+  root.resize(406 + 1163);  // ends inside the model's first argument
+  ok = write_file(dir + "/config/short.cfg", root) && ok;
+  k = 0;
+  for (const char* s : kScripts)
+    ok = write_file(dir + "/script/s" + std::to_string(k++) + ".txt", Bytes(s, s + std::strlen(s))) && ok;
+  const std::string json = format_json(record_to_json(SPASE_DAT{}));
+  ok = write_file(dir + "/json_root/default.json", Bytes(json.begin(), json.end())) && ok;
+  return ok;
+}
+
+// Writes every corpus and the dictionary under `out`; 0 or 1 as an exit code.
+int make_seeds(const std::string& out) {
+  for (const char* sub : {"model", "records", "law", "dvs", "config", "script", "json_root"})
+    std::filesystem::create_directories(out + "/" + sub);
+  const std::string dir = out + "/model", record_dir = out + "/records";
+  const std::string dict_file = out + "/fields.dict";
   struct Seed {
     const char* name;
     std::function<void(MODEL&)> change;
@@ -166,6 +251,7 @@ int make_seeds(const std::string& dir, const std::string& record_dir, const std:
   head.resize(1163);  // ends inside the first argument
   ok = write_file(dir + "/short.dat", head) && ok;
   ok = record_seeds(record_dir) && ok;
+  ok = format_seeds(out) && ok;
   std::string dict = dictionary();
   ok = write_file(dict_file, Bytes(dict.begin(), dict.end())) && ok;
   if (!ok) std::fprintf(stderr, "arkn_fuzz_seeds: cannot write the seeds\n");
@@ -176,9 +262,9 @@ int make_seeds(const std::string& dir, const std::string& record_dir, const std:
 }  // namespace arkn
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: arkn_fuzz_seeds MODEL_DIR RECORD_DIR DICT_FILE\n");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: arkn_fuzz_seeds DIR\n");
     return 2;
   }
-  return arkn::make_seeds(argv[1], argv[2], argv[3]);
+  return arkn::make_seeds(argv[1]);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The file records the dump fuzz target picks from by the first byte of its
-// input: small enough to run thousands of times a second, and together every
-// leaf type and every text padding of the model and the configuration.
+// input: together every leaf type and every text padding of the model and
+// the configuration, the small ones thousands of times a second, and the
+// whole model and root record besides.
 #include <cstdint>
 #include <type_traits>
 
@@ -24,7 +25,7 @@ void visit(V& v, ModelTexts& r) {
   v("file_name", r.file_name);
 }
 
-inline constexpr int kRecordKinds = 15;
+inline constexpr int kRecordKinds = 17;
 
 // Calls f(std::type_identity<R>{}) for the record of `kind`.
 template <class F>
@@ -44,7 +45,9 @@ void with_record_kind(int kind, F&& f) {
     case 11: return f(std::type_identity<Graf_Dinam_2>{});
     case 12: return f(std::type_identity<Config>{});
     case 13: return f(std::type_identity<Control>{});
-    default: return f(std::type_identity<DVS>{});
+    case 14: return f(std::type_identity<DVS>{});
+    case 15: return f(std::type_identity<MODEL>{});
+    default: return f(std::type_identity<SPASE_DAT>{});
   }
 }
 

@@ -1,9 +1,15 @@
-# Runs a fuzz target for SECONDS on a fresh copy of the seeds in SEEDS, inside
-# WORK; fails when the fuzzer finds a crash, a leak or a failed check.
-# Usage: cmake -DFUZZER=... -DSEEDS=dir -DWORK=dir -DSECONDS=20 [-DMAX_LEN=n] [-DDICT=file] -P run_fuzzer.cmake
+# Runs a fuzz target for SECONDS on a fresh copy of the seeds in SEEDS and of
+# the inputs kept in KEPT, inside WORK; fails when the fuzzer finds a crash, a
+# leak or a failed check.
+# Usage: cmake -DFUZZER=... -DSEEDS=dir [-DKEPT=dir] -DWORK=dir -DSECONDS=20 [-DMAX_LEN=n]
+#        [-DDICT=file] -P run_fuzzer.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/corpus ${WORK}/crashes)
 file(GLOB seeds ${SEEDS}/*)
+if(KEPT)
+  file(GLOB kept ${KEPT}/*)
+  list(APPEND seeds ${kept})
+endif()
 list(FILTER seeds EXCLUDE REGEX "/stamp$")
 file(COPY ${seeds} DESTINATION ${WORK}/corpus)
 

@@ -11,16 +11,21 @@ namespace arkn {
 int load_dvs(const std::string& file_name, std::int16_t& n_dvs, std::array<DVS, kMaxDvs>& dvs,
              FileStatus* status) {
   std::string bytes;
-  const FileStatus s = read_file_bytes(file_name, 2 + kMaxDvs * kDvsRecordSize, bytes);
+  const FileStatus s = read_file_bytes(file_name, kDvsFileSize, bytes);
   if (status) *status = s;
   if (!s) return 0;
   auto data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  ByteReader r(std::span<const std::uint8_t>(data, bytes.size()));
+  dvs_from_image(std::span<const std::uint8_t>(data, bytes.size()), n_dvs, dvs);
+  return 1;
+}
+
+void dvs_from_image(std::span<const std::uint8_t> image, std::int16_t& n_dvs,
+                    std::array<DVS, kMaxDvs>& dvs) {
+  ByteReader r(image);
   r("n_dvs", n_dvs);
   // The file's count is outside input: only the three records held here are read.
   n_dvs = static_cast<std::int16_t>(clamp_count(n_dvs, kMaxDvs));
   for (int i = 0; i < n_dvs; ++i) r("dvs", dvs[i]);
-  return 1;
 }
 
 int save_dvs(const std::string& file_name, std::int16_t n_dvs,

@@ -15,7 +15,8 @@
 
 namespace arkn::editors {
 
-// Ctrl with PgDn.
+// Ctrl with PgUp and PgDn.
+inline constexpr std::uint8_t kScanCtrlPgUp = 0x84;
 inline constexpr std::uint8_t kScanCtrlPgDn = 0x76;
 
 struct Editor {

@@ -39,6 +39,10 @@ std::string model_to_json(const MODEL& model) { return format_json(record_to_jso
 
 bool model_from_json(std::string_view text, MODEL& model, std::string& error) {
   JsonIn j;
+  return parse_json_text(text, j, error) && record_from_json(j, model, error);
+}
+
+bool parse_json_text(std::string_view text, JsonIn& j, std::string& error) {
   try {
     j = parse_bounded(text);
   } catch (const JsonIn::exception& e) {
@@ -49,7 +53,7 @@ bool model_from_json(std::string_view text, MODEL& model, std::string& error) {
             " values; the dump of a model has about 10,000";
     return false;
   }
-  return record_from_json(j, model, error);
+  return true;
 }
 
 }  // namespace arkn

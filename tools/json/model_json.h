@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "json/json_leaf.h"
 #include "model/model.h"
 
 namespace arkn {
@@ -15,5 +16,9 @@ std::string model_to_json(const MODEL& model);
 // others keep theirs. False with `error` set when the text is not JSON or does
 // not match the record; the model may then be partly changed.
 bool model_from_json(std::string_view text, MODEL& model, std::string& error);
+
+// Parses JSON text for a reader, at most a million values; false with `error`
+// set when it is not JSON or holds more.
+bool parse_json_text(std::string_view text, JsonIn& j, std::string& error);
 
 }  // namespace arkn
