@@ -1,7 +1,7 @@
 // The precision editor " ТЕКУЩИЕ ДОПУСКИ ": significant digits and digits
 // after the point of every quantity, sixteen whole-number fields 1..50.
 // Up and Down go from row to row, Left, Right and Tab between the two
-// columns; Enter shows every window's values anew.
+// columns; Enter opens every window again, its values shown anew.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -119,7 +119,7 @@ std::int16_t navigate(SPASE_DAT& root) {
     return kResDone;
   }
   if (!tui::key_read(c) || tui::alt_held(c)) return g.okno.run(root.control);
-  if (c.key == tui::kChEnter) return kResModelChanged;
+  if (c.key == tui::kChEnter) return kResReopenAll;
   if (c.key == tui::kChEscape) return kResNotMine;
   if (c.key == tui::kChTab) {
     g.field = (g.field + 1) % kFieldCount;

@@ -126,12 +126,13 @@ void choose(int option, SPASE_DAT& root) {
   root.model.units.*group(g.group).field = static_cast<std::int16_t>(option);
 }
 
-// Enter tells every window that values are to be shown anew; Esc is not
-// for this window.
+// Enter shows every value anew in its unit: every window closes and opens
+// again, so that none keeps a picture of the old numbers under it; Esc is
+// not for this window.
 std::int16_t run_keys(SPASE_DAT& root) {
   const Control& c = root.control;
   std::int16_t& chosen = root.model.units.*group(g.group).field;
-  if (c.key == tui::kChEnter) return kResModelChanged;
+  if (c.key == tui::kChEnter) return kResReopenAll;
   if (c.key == tui::kChEscape) return kResNotMine;
   if (c.key == tui::kChSpace) {
     choose(chosen >= 0 && chosen < kOptions - 1 ? chosen + 1 : 0, root);

@@ -199,6 +199,23 @@ TEST_F(KinModelWindow, ValuesAreTypedAndShownInTheDisplayUnits) {
   EXPECT_NEAR(root().model.vectors[4].par[0], 0.45, 1e-12) << "another unit leaves the value";
 }
 
+TEST_F(KinModelWindow, AnotherUnitInTheUnitsWindowChangesWhatTheEditorShowsNotTheModel) {
+  four_bar(root().model);
+  open();
+  keys("Down", 4);
+  play("key Right\nkey Space");
+  EXPECT_EQ(line(15), "   4   │ 0.4        180                    ");
+  play("key Esc\nkey Alt+H\nkey Alt+7");
+  ASSERT_EQ(stack().front(), 15);
+  play("key Space\nkey Right\nkey 3\nkey Enter");  // millimetres, radians
+  // Every window opened again: the units window closes onto the new numbers.
+  play("key Alt+F4");
+  EXPECT_EQ(line(10), " вект. │     L,мм       A,pад              ");
+  EXPECT_EQ(line(15), "   4   │ 400        3.1416                 ");
+  EXPECT_DOUBLE_EQ(root().model.vectors[4].par[0], 0.4);
+  EXPECT_DOUBLE_EQ(root().model.vectors[4].par[1], std::numbers::pi);
+}
+
 TEST_F(KinModelWindow, PgUpAndPgDnGoThroughTheContoursInSolvingOrder) {
   MODEL& m = root().model;
   m.n_contur = 3;

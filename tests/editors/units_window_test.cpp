@@ -54,7 +54,7 @@ TEST_F(UnitsWindow, AClickChoosesTheUnitUnderThePointer) {
   EXPECT_EQ(body(14, 25, 14), " (*) кг∙мм    ");
 }
 
-TEST_F(UnitsWindow, EnterTellsEveryWindowEscapeLeavesTheWindowOpen) {
+TEST_F(UnitsWindow, EnterOpensEveryWindowAgainEscapeLeavesThisOneOpen) {
   play("key Space\nkey Enter");
   EXPECT_EQ(stack().front(), 15);
   play("key Esc");
