@@ -29,6 +29,7 @@ void add_report_command(CLI::App& app);
 void add_dxf_command(CLI::App& app);
 #ifdef ARKN_BATCH_UI
 void add_ui_command(CLI::App& app);
+void add_plans_command(CLI::App& app);
 void add_graph_command(CLI::App& app);
 #endif
 

@@ -105,7 +105,7 @@ std::string graph_svg(const MODEL& m, int family, const GraphPoints& gp) {
   std::string out;
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) +
          "\" height=\"" + std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " +
-         std::to_string(h) + "\" font-family=\"monospace\" font-size=\"9\">\n";
+         std::to_string(h) + "\" font-family=\"monospace\" font-size=\"9\" xml:space=\"preserve\">\n";
   out += "  <defs><clipPath id=\"panel\"><rect width=\"" + std::to_string(w) + "\" height=\"" +
          std::to_string(h) + "\"/></clipPath>\n";
   out += "  <marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"7\" "

@@ -18,6 +18,7 @@ constexpr AddCommand kCommands[] = {
     arkn::batch::add_dxf_command,
 #ifdef ARKN_BATCH_UI
     arkn::batch::add_ui_command,
+    arkn::batch::add_plans_command,
     arkn::batch::add_graph_command,
 #endif
 };

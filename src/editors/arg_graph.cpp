@@ -91,7 +91,7 @@ bool same_graph(const GraphShown& shown, const Arg& table, int n_pos, double fac
 void show_graph_beside(const tui::Okno& w, int text_width, const Arg& table, int n_pos,
                        double factor, int selected, const Control& c, GraphShown& shown,
                        bool fresh) {
-  constexpr int kMinColumns = 4;
+  constexpr int kMinColumns = 14;  // less leaves the curve no width to speak of
   if (w.width < text_width + kMinColumns) return;
   const auto box = graph_box_in(w.col, w.body_row(), w.width, w.height, text_width, c);
   if (!fresh && same_graph(shown, table, n_pos, factor, selected, box)) return;

@@ -75,19 +75,8 @@ void open(Editor& e, const EditorLook& look, const EditorHooks& hooks, SPASE_DAT
   }
 }
 
-// PgUp and PgDn (with Ctrl too) page through the records an editor shows,
-// whatever field has the focus.
-bool paging_key(const Control& c) {
-  return !tui::alt_held(c) && (tui::ext_key(c, tui::kScanPgUp) || tui::ext_key(c, tui::kScanPgDn) ||
-                               tui::ext_key(c, kScanCtrlPgDn) || tui::ext_key(c, kScanCtrlPgUp));
-}
-
 std::int16_t run(Editor& e, const EditorHooks& hooks, SPASE_DAT& root) {
   hooks.build(root);
-  if (hooks.event && paging_key(root.control)) {
-    const std::optional<std::int16_t> r = hooks.event(root, FormEvent::Leave);
-    if (r) return *r;
-  }
   VerticalHook vertical;
   if (hooks.vertical) vertical = [&](int dir) { return hooks.vertical(root, dir); };
   const FormEvent ev = run_form(e.form, e.fields, e.okno, root, vertical);

@@ -15,8 +15,7 @@
 
 namespace arkn::editors {
 
-// Ctrl with PgUp and PgDn.
-inline constexpr std::uint8_t kScanCtrlPgUp = 0x84;
+// Ctrl with PgDn.
 inline constexpr std::uint8_t kScanCtrlPgDn = 0x76;
 
 struct Editor {

@@ -1,7 +1,10 @@
 #pragma once
 // The dialogs of the graph windows, one handler per family each, opened in
 // front of the family's result window.
+#include "app/spase_dat.h"
+#include "graph_windows/graph_families.h"
 #include "shell/handler.h"
+#include "tui/okno.h"
 
 namespace arkn::graph_windows {
 
@@ -11,6 +14,44 @@ shell::Handler numbering_dialog(int family);
 shell::Handler settings_dialog(int family);
 // The position list (193, 203, 253, 263, 273) of a family.
 shell::Handler position_list(int family);
+
+// What every graph dialog answers alike. `Ops` gives the dialog's Okno and
+// its open, run and redraw for family f as static members.
+template <class Ops>
+std::int16_t dialog_message(int f, std::int16_t msg, SPASE_DAT& root) {
+  switch (msg) {
+    case shell::kMsgOpen:
+      Ops::open(f, root);
+      return shell::kResDone;
+    case shell::kMsgRun:
+      return Ops::run(f, root);
+    case shell::kMsgClose:
+      return Ops::okno(f).close(root.control);
+    case shell::kMsgHit:
+      return Ops::okno(f).hit(root.control) ? 1 : 0;
+    case shell::kMsgRedraw:
+    case shell::kMsgTitle:
+    case shell::kMsgModelChanged:
+      Ops::redraw(f, root);
+      return shell::kResDone;
+    default:
+      return shell::kResDone;
+  }
+}
+
+template <class Ops, int F>
+std::int16_t family_dialog(std::int16_t msg, SPASE_DAT& root) {
+  return dialog_message<Ops>(F, msg, root);
+}
+
+// The handler of a dialog kind for one family.
+template <class Ops>
+shell::Handler family_handler(int family) {
+  static constexpr shell::Handler kHandlers[kFamilies] = {
+      family_dialog<Ops, 0>, family_dialog<Ops, 1>, family_dialog<Ops, 2>,
+      family_dialog<Ops, 3>, family_dialog<Ops, 4>};
+  return kHandlers[family_desc(family).family];
+}
 
 void reset_numbering_dialogs();
 void reset_settings_dialogs();

@@ -282,39 +282,17 @@ void open(int family, SPASE_DAT& root) {
   if (w.okno.handle(tui::kOknoOpen, root.control) == tui::kDone) redraw(family, root);
 }
 
-std::int16_t handle(int family, std::int16_t msg, SPASE_DAT& root) {
-  Dialog& w = g[static_cast<std::size_t>(family)];
-  switch (msg) {
-    case kMsgOpen:
-      open(family, root);
-      return kResDone;
-    case kMsgRun:
-      return run(family, root);
-    case kMsgClose:
-      return w.okno.close(root.control);
-    case kMsgHit:
-      return w.okno.hit(root.control) ? 1 : 0;
-    case kMsgRedraw:
-    case kMsgTitle:
-    case kMsgModelChanged:
-      redraw(family, root);
-      return kResDone;
-    default:
-      return kResDone;
-  }
-}
-
-template <int F>
-std::int16_t handler(std::int16_t msg, SPASE_DAT& root) {
-  return handle(F, msg, root);
-}
-
-constexpr Handler kHandlers[kFamilies] = {handler<0>, handler<1>, handler<2>, handler<3>,
-                                          handler<4>};
+// The dialog's part in the messages every graph dialog answers.
+struct Ops {
+  static tui::Okno& okno(int f) { return g[static_cast<std::size_t>(f)].okno; }
+  static void open(int f, SPASE_DAT& root) { graph_windows::open(f, root); }
+  static std::int16_t run(int f, SPASE_DAT& root) { return graph_windows::run(f, root); }
+  static void redraw(int f, SPASE_DAT& root) { graph_windows::redraw(f, root); }
+};
 
 }  // namespace
 
-Handler settings_dialog(int family) { return kHandlers[family_desc(family).family]; }
+Handler settings_dialog(int family) { return family_handler<Ops>(family); }
 
 void reset_settings_dialogs() {
   for (Dialog& w : g) renew(w);

@@ -31,6 +31,12 @@ void fill_span(Device& d, long long y, long long x1, long long x2) {
   const std::uint8_t row = kFillPatterns[d.fill.pattern][y & 7];
   const auto c = static_cast<std::uint8_t>(d.fill.color);
   std::uint8_t* p = &d.fb.pages[d.fb.active][static_cast<std::size_t>(y * d.fb.width)];
+  // Solid and empty rows are one colour: the plans clear their viewport so
+  // for every frame of a calculation.
+  if (row == 0xFF || row == 0x00) {
+    std::fill(p + x1, p + x2 + 1, row ? c : std::uint8_t{0});
+    return;
+  }
   for (long long x = x1; x <= x2; ++x) p[x] = ((row >> (7 - (x & 7))) & 1) ? c : 0;
 }
 

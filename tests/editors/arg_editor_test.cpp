@@ -89,6 +89,16 @@ TEST_F(ArgEditor, ATypedValueIsStoredInInternalUnitsAndTheTypeKeepsTheNumbersSho
   EXPECT_EQ(cells(9, 1, 23), table_row(0, "300"));
 }
 
+TEST_F(ArgEditor, ANumberTypedAndLeftByPagingIsKept) {
+  m().n_arg = 2;
+  m().args[0].par = 1;
+  m().units.u_ang = 0;
+  open_args();
+  play("key Down\nkey Down\nkey Down\nkey Right\ntext 2*3\nkey PgDn");
+  EXPECT_DOUBLE_EQ(m().args[0].value[0] * 180 / std::numbers::pi, 6) << "2*3 degrees";
+  EXPECT_EQ(cells(4, 1, 23), "       2-й аргумент    ");
+}
+
 TEST_F(ArgEditor, PlanarTypesSkipTheSecondAngleAndItsDerivatives) {
   m().space_mode = 0;
   open_args();

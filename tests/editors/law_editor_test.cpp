@@ -105,6 +105,16 @@ TEST_F(LawEditor, TheLawIsSavedAndReadBackThroughTheDialogs) {
   EXPECT_EQ(stack().front(), 0) << "every window opened again, the dialog gone";
 }
 
+TEST_F(LawEditor, ASaveThatFailsSaysSoAndClosesTheDialog) {
+  open_item(2);
+  play(clear_field() + "text nodir/L14.L14\nkey Enter");
+  const int last = root().control.rows - 1;
+  EXPECT_EQ(cells(last, 2, 16), "Не записан файл:");
+  EXPECT_EQ(cells(last, 24, 14), "nodir/L14.L14 ");
+  EXPECT_FALSE(std::filesystem::exists(at("nodir")));
+  EXPECT_NE(stack().front(), 711);
+}
+
 TEST_F(LawEditor, AShortLongOrMissingLawFileIsNotTaken) {
   write_bytes("short.L14", kLawFileSize - 1);
   write_bytes("long.L14", kLawFileSize + 1);

@@ -48,6 +48,17 @@ TEST_F(LoadEditors, MassesOfTheUsedVectorsInDisplayUnits) {
   EXPECT_EQ(m().vectors[3].mass.m[0], 0) << "the other vector is untouched";
 }
 
+TEST_F(LoadEditors, TheListOfVectorsScrollsToTheCurrentOne) {
+  open_editor(4);  // the default model lists vectors 1..50
+  std::string keys;
+  for (int i = 0; i < 20; ++i) keys += "key PgDn\n";
+  play(keys);
+  EXPECT_EQ(cells(7, 4, 20), "             21-ый в");
+  const std::string list = cells(5, 14, 34);
+  EXPECT_EQ(list.substr(list.size() - 7), "20 21 2") << list;
+  EXPECT_EQ(list.find("1 2 3 "), std::string::npos) << "scrolled past the first ones";
+}
+
 TEST_F(LoadEditors, FewerCentresMakeTheFirstOneCurrent) {
   two_vectors();
   Mass& mass = m().vectors[3].mass;

@@ -57,6 +57,62 @@ TEST_F(GraphDialogs, NumberingEditsVectorsAndStepsThePlanarCodes) {
   EXPECT_EQ(series(0).y_par, 1) << "L steps to A";
 }
 
+TEST_F(GraphDialogs, TheSpatialCodesOfAModelInSpace) {
+  finish();
+  start({ARKN_BINARY_DIR "/examples/spatial_strut.dat"});
+  series(0).x_type = -1;
+  open_dialog(0);
+  play("key Down\nkey Right");
+  const char* codes[] = {"L ", "A ", "B ", "V ", "Qa", "Qb", "W ", "Ea", "Eb", "N "};
+  for (const char* code : codes) {
+    play("key Space");
+    EXPECT_EQ(cells(8, 3 + 15, 2), code);
+  }
+  EXPECT_EQ(series(0).x_type, -1);
+}
+
+TEST_F(GraphDialogs, SidewaysFromTheCountGoesToTheOtherDialogOfTheMenu) {
+  open_dialog(0);
+  play("key Left");
+  EXPECT_EQ(stack().front(), 192) << "the menu row took Left and Enter";
+  EXPECT_EQ(stack()[1], 19);
+}
+
+// The numbering dialogs of the other families: their series row, and the
+// field the arrows reach first across that row stepped once.
+TEST_F(GraphDialogs, EachFamilyNumbersItsOwnFields) {
+  finish();
+  const struct {
+    const char* key;
+    int dialog;
+    int row;             // screen row of series 1
+    const char* text;    // its first cells
+    const char* to_field;
+    int (*value)(const MODEL&);
+    int stepped;
+  } cases[] = {
+      {"Alt+B", 201, 8, " 1 │ 1      L  │ +  │ 1       L  ", "key Down\nkey Right\nkey Right\nkey Space",
+       [](const MODEL& m) { return int{m.sum_par.graf[0].op}; }, 1},
+      {"Alt+C", 251, 9, " 1 │  1     │  1     ", "key Down\nkey Right\nkey Del\ntext 4",
+       [](const MODEL& m) { return int{m.angle.graf[0].y_vec}; }, 4},
+      {"Alt+D", 261, 9, "   1 │  1      Fn   ", "key Down\nkey Right\nkey Space",
+       [](const MODEL& m) { return 10 * m.dinam.pr_n_i.graf[0].y_type + m.dinam.pr_n_i.graf[0].y_par; }, 1},
+      {"Alt+E", 271, 9, "   1 │  1      V    ", "key Down\nkey Right\nkey Space",
+       [](const MODEL& m) { return 10 * m.dinam.dinam_2.graf[0].y_type + m.dinam.dinam_2.graf[0].y_par; }, 1},
+  };
+  for (const auto& c : cases) {
+    start({kCrankSlider});
+    play(std::string("key Alt+H\nkey ") + c.key + "\nkey Enter");
+    ASSERT_EQ(stack().front(), c.dialog);
+    const std::string text = c.text;
+    EXPECT_NE(row(c.row).find(text), std::string::npos) << c.dialog << ": " << row(c.row);
+    play(c.to_field);
+    EXPECT_EQ(c.value(root().model), c.stepped) << c.dialog;
+    finish();
+  }
+  start({kCrankSlider});
+}
+
 TEST_F(GraphDialogs, SettingsWriteEverySwitchAtOnce) {
   open_dialog(1);
   ASSERT_EQ(stack().front(), 192);

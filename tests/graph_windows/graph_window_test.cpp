@@ -57,6 +57,7 @@ double slider_travel(double phi) {
 TEST_F(GraphWindow, TheSliderTravelIsPlottedOnThePanelsScaleWithinOnePixel) {
   start({kCrankSlider});
   root().model.zav.n_graf = 1;  // the travel alone, in black
+  root().model.cur_pos = 5;
   play("key Alt+H\nkey Alt+A");
   ASSERT_EQ(stack().front(), 19);
   EXPECT_TRUE(on_screen(" Зависимости параметров "));
@@ -69,7 +70,9 @@ TEST_F(GraphWindow, TheSliderTravelIsPlottedOnThePanelsScaleWithinOnePixel) {
     const auto p = screen_point(g, phi * fx, slider_travel(phi) * fy);
     EXPECT_TRUE(near_color(p[0], p[1], 0)) << "position " << k << " at " << p[0] << "," << p[1];
   }
-  EXPECT_EQ(m.cur_pos, 0) << "the current position is restored";
+  EXPECT_EQ(m.cur_pos, 5) << "the current position is restored";
+  EXPECT_DOUBLE_EQ(m.vectors[1].par[1], 2 * std::numbers::pi * 5 / 71) << "and solved again";
+  EXPECT_DOUBLE_EQ(m.vectors[3].par[0], slider_travel(2 * std::numbers::pi * 5 / 71));
   EXPECT_EQ(ring_color(m.zav), static_cast<int>(getpixel(m.zav.box[0] - 1, m.zav.box[3] + 1)));
 }
 
