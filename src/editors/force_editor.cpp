@@ -3,9 +3,9 @@
 // and its graph over the positions.
 #include <algorithm>
 
-#include "editors/arg_graph.h"
 #include "editors/editor_window.h"
 #include "editors/editor_windows.h"
+#include "editors/load_table_editor.h"
 #include "editors/value_table.h"
 #include "model/access.h"
 #include "model/units.h"
@@ -21,17 +21,13 @@ constexpr EditorLook kLook{shell::kWinForces, 5, 5, 54, 16, tui::kNormalSize, " 
 constexpr int kPlanarText = 35, kSpatialText = 44;  // the graph fills the rest
 constexpr int kTableLine = 8;
 
-struct State {
-  Editor e;
-  ValueTable table;
-  GraphShown graph;  // what the graph on the screen was drawn from
-  int current = 0;
-};
-State g;
+LoadTableEditor g;
 
-int current_force(const MODEL& m) {
-  return std::clamp(g.current, 0, std::max(force_count(m.dinam) - 1, 0));
-}
+constexpr LoadKind kForces{
+    [](const MODEL& m) { return force_count(m.dinam); },
+    [](MODEL& m, int k) -> Arg& { return m.dinam.forces[static_cast<std::size_t>(k)]; }, kForce};
+
+int current_force(const MODEL& m) { return shown_record(g, kForces, m); }
 Force& force_of(MODEL& m) { return m.dinam.forces[static_cast<std::size_t>(current_force(m))]; }
 
 void build(SPASE_DAT& root) {
@@ -76,27 +72,13 @@ void build(SPASE_DAT& root) {
 
 // The graph shows the force as the calculation will take it: completed.
 void decorate(SPASE_DAT& root) {
-  MODEL& m = root.model;
-  const int text = is_spatial(m.space_mode) ? kSpatialText : kPlanarText;
-  show_graph_beside(g.e.okno, text, force_of(m), pos_count(m), unit_factor(m.units, kForce),
-                    g.table.selected(pos_count(m)), root.control, g.graph, g.e.whole);
+  decorate_load(g, kForces, root, is_spatial(root.model.space_mode) ? kSpatialText : kPlanarText);
 }
-
-void changed(SPASE_DAT& root) {
-  MODEL& m = root.model;
-  if (g.e.form.focus == 0) g.current = current_force(m);
-  if (column_focused(g.e.form, g.e.fields)) g.table.store(force_of(m), pos_count(m));
-}
-
+void changed(SPASE_DAT& root) { load_changed(g, kForces, root); }
 std::optional<std::int16_t> event(SPASE_DAT& root, FormEvent) {
-  g.current = current_force(root.model);
-  return table_editor_keys(root, g.table, g.current, force_count(root.model.dinam),
-                           [](MODEL& m) -> Arg& { return force_of(m); });
+  return load_event(g, kForces, root);
 }
-
-bool vertical(SPASE_DAT& root, int dir) {
-  return value_focused(g.e.form, g.e.fields, force_of(root.model)) && g.table.step(dir);
-}
+bool vertical(SPASE_DAT& root, int dir) { return load_vertical(g, kForces, root, dir); }
 
 constexpr EditorHooks kHooks{build, decorate, changed, event, vertical};
 

@@ -3,9 +3,9 @@
 // over the positions.
 #include <algorithm>
 
-#include "editors/arg_graph.h"
 #include "editors/editor_window.h"
 #include "editors/editor_windows.h"
+#include "editors/load_table_editor.h"
 #include "editors/value_table.h"
 #include "model/access.h"
 #include "model/units.h"
@@ -22,17 +22,13 @@ constexpr int kTextWidth = 26;
 constexpr int kTableLine = 4;
 constexpr int kPlanes = 3;
 
-struct State {
-  Editor e;
-  ValueTable table;
-  GraphShown graph;  // what the graph on the screen was drawn from
-  int current = 0;
-};
-State g;
+LoadTableEditor g;
 
-int current_moment(const MODEL& m) {
-  return std::clamp(g.current, 0, std::max(moment_count(m.dinam) - 1, 0));
-}
+constexpr LoadKind kMoments{
+    [](const MODEL& m) { return moment_count(m.dinam); },
+    [](MODEL& m, int k) -> Arg& { return m.dinam.moments[static_cast<std::size_t>(k)]; }, kMoment};
+
+int current_moment(const MODEL& m) { return shown_record(g, kMoments, m); }
 Moment& moment_of(MODEL& m) { return m.dinam.moments[static_cast<std::size_t>(current_moment(m))]; }
 
 void build(SPASE_DAT& root) {
@@ -59,27 +55,12 @@ void build(SPASE_DAT& root) {
   g.table.add_fields(e.fields, mo, n, fm, 3, kTableLine);
 }
 
-void decorate(SPASE_DAT& root) {
-  MODEL& m = root.model;
-  show_graph_beside(g.e.okno, kTextWidth, moment_of(m), pos_count(m), unit_factor(m.units, kMoment),
-                    g.table.selected(pos_count(m)), root.control, g.graph, g.e.whole);
-}
-
-void changed(SPASE_DAT& root) {
-  MODEL& m = root.model;
-  if (g.e.form.focus == 0) g.current = current_moment(m);
-  if (column_focused(g.e.form, g.e.fields)) g.table.store(moment_of(m), pos_count(m));
-}
-
+void decorate(SPASE_DAT& root) { decorate_load(g, kMoments, root, kTextWidth); }
+void changed(SPASE_DAT& root) { load_changed(g, kMoments, root); }
 std::optional<std::int16_t> event(SPASE_DAT& root, FormEvent) {
-  g.current = current_moment(root.model);
-  return table_editor_keys(root, g.table, g.current, moment_count(root.model.dinam),
-                           [](MODEL& m) -> Arg& { return moment_of(m); });
+  return load_event(g, kMoments, root);
 }
-
-bool vertical(SPASE_DAT& root, int dir) {
-  return value_focused(g.e.form, g.e.fields, moment_of(root.model)) && g.table.step(dir);
-}
+bool vertical(SPASE_DAT& root, int dir) { return load_vertical(g, kMoments, root, dir); }
 
 constexpr EditorHooks kHooks{build, decorate, changed, event, vertical};
 

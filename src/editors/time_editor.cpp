@@ -40,7 +40,7 @@ void changed(SPASE_DAT& root) {
 
 std::optional<std::int16_t> event(SPASE_DAT& root, FormEvent) {
   int only = 0;
-  return table_editor_keys(root, g.table, only, 1, [](MODEL& m) -> Arg& { return m.time_arg; });
+  return table_editor_keys(root, g.table, root.model.time_arg, only, 1);
 }
 
 bool vertical(SPASE_DAT& root, int dir) {

@@ -107,14 +107,14 @@ void ValueTable::add_fields(std::vector<FormField>& fields, Arg& arg, int n, dou
   fields.push_back(value);
 }
 
-std::optional<std::int16_t> table_editor_keys(SPASE_DAT& root, ValueTable& table, int& current,
-                                              int count, Arg& (*table_of)(MODEL&)) {
+std::optional<std::int16_t> table_editor_keys(SPASE_DAT& root, ValueTable& table, Arg& shown,
+                                              int& current, int count) {
   const Control& c = root.control;
   if (!tui::key_read(c) || tui::alt_held(c)) return std::nullopt;
   MODEL& m = root.model;
   if (c.key == tui::kChEnter) {
     complete_args(m);
-    table.load(table_of(m), pos_count(m));
+    table.load(shown, pos_count(m));
     return shell::kResModelChanged;
   }
   if (c.key == tui::kChEscape) return shell::kResNotMine;

@@ -50,11 +50,11 @@ struct ValueTable {
 };
 
 // The keys of an editor of per-position tables: Enter completes the model
-// and shows the table of `table_of` with its given positions in order (every
-// window is told); Esc is the loop's; PgUp and PgDn choose the previous or
-// next of `count` records as `current`. None for other keys.
-std::optional<std::int16_t> table_editor_keys(SPASE_DAT& root, ValueTable& table, int& current,
-                                              int count, Arg& (*table_of)(MODEL&));
+// and shows `shown` (the table on the screen) with its given positions in
+// order (every window is told); Esc is the loop's; PgUp and PgDn choose the
+// previous or next of `count` records as `current`. None for other keys.
+std::optional<std::int16_t> table_editor_keys(SPASE_DAT& root, ValueTable& table, Arg& shown,
+                                              int& current, int count);
 
 // True when the focused field of the form is the column of the table.
 bool column_focused(const Form& form, const std::vector<FormField>& fields);
