@@ -31,6 +31,7 @@ struct GraphArgs {
 // Largest picture: a PNG is drawn on the screen of the program.
 constexpr int kMinSide = 16, kMaxSvgSide = 8192;
 
+// True when `s` ends in `tail`.
 bool ends_with(const std::string& s, std::string_view tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -96,6 +97,7 @@ void write_png_panel(MODEL& m, int family, int w, int h, const std::string& path
   if (!write_png(path, img, error)) throw CommandError(path + ": " + error);
 }
 
+// The subcommand: checks the arguments, reads the model, writes the picture or CSV.
 void run_graph(const GraphArgs& a) {
   const int family = family_of_name(a.family);
   if (family < 0)

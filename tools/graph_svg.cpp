@@ -14,6 +14,7 @@ constexpr const char* kSeriesRgb[kMaxSeries] = {"#000000", "#0000aa", "#aa0000",
                                                 "#aa00aa", "#5555ff", "#ff55ff"};
 constexpr const char* kPanelRgb = "#aaaaaa";
 
+// A coordinate as the picture writes it.
 std::string num(double v) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.6g", v);
@@ -32,15 +33,18 @@ std::string xml(const std::string& s) {
   return out;
 }
 
+// A line element, with more attributes in `extra`.
 void line(std::string& out, double x1, double y1, double x2, double y2, const char* extra = "") {
   out += "  <line x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" +
          num(y2) + "\"" + extra + "/>\n";
 }
 
+// A text element.
 void text(std::string& out, double x, double y, const std::string& s) {
   out += "  <text x=\"" + num(x) + "\" y=\"" + num(y) + "\" stroke=\"none\">" + xml(s) + "</text>\n";
 }
 
+// A number of the axes.
 std::string label(double v) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.5g", v);

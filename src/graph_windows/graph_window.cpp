@@ -189,6 +189,7 @@ std::int16_t run(int family, SPASE_DAT& root) {
   }
 }
 
+// The handler of the result window of a family.
 std::int16_t family_window(int family, std::int16_t msg, SPASE_DAT& root) {
   tui::Menu& menu = g[static_cast<std::size_t>(family)].menu;
   switch (msg) {

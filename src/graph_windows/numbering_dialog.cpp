@@ -152,10 +152,12 @@ void build_body(int family, const MODEL& m) {
   w.okno.text = w.body;
 }
 
+// A field at (row, col) of the dialog.
 tui::FieldPlace place(const Dialog& w, int row, int col, int width) {
   return {w.okno.page, w.okno.body_row() + row, w.okno.col + col, width};
 }
 
+// Cells of the field of a column.
 int field_width(Column c) {
   switch (c) {
     case Column::XVec:
@@ -300,6 +302,7 @@ std::int16_t dialog_event(int family, SPASE_DAT& root) {
   return w.okno.run(c);
 }
 
+// The focused field first, then the dialog's own keys and clicks.
 std::int16_t run(int family, SPASE_DAT& root) {
   if (run_focused(family, root) != tui::kFieldLeave) return kResDone;
   return dialog_event(family, root);

@@ -49,14 +49,18 @@ void give_selection(const Dialog& w, ZAV& z, int n_pos) {
   }
 }
 
+// Where the list field lies.
 tui::FieldPlace list_place(const Dialog& w) {
   return {w.okno.page, w.okno.row + kListRow, w.okno.col + kListCol, kWidth};
 }
 
+// The marked positions as the list field edits them: 0 .. n_pos - 1.
 tui::IntList list_of(Dialog& w, const MODEL& m) {
   return {w.marked, w.n_marked, 0, static_cast<std::int16_t>(pos_count(m) - 1), false};
 }
 
+// Runs the list field (quiet: without the event, to draw it focused);
+// an edit rewrites the selection.
 std::int16_t run_list(int family, SPASE_DAT& root, bool quiet) {
   Dialog& w = g[static_cast<std::size_t>(family)];
   const Control saved = root.control;
@@ -68,6 +72,7 @@ std::int16_t run_list(int family, SPASE_DAT& root, bool quiet) {
   return r;
 }
 
+// The window, then the list field focused.
 void redraw(int family, SPASE_DAT& root) {
   Dialog& w = g[static_cast<std::size_t>(family)];
   if (!w.okno.is_open()) return;
@@ -76,6 +81,7 @@ void redraw(int family, SPASE_DAT& root) {
   run_list(family, root, true);
 }
 
+// The list field first; Enter redraws the graph, Esc closes.
 std::int16_t run(int family, SPASE_DAT& root) {
   Dialog& w = g[static_cast<std::size_t>(family)];
   Control& c = root.control;
@@ -87,6 +93,7 @@ std::int16_t run(int family, SPASE_DAT& root) {
   return w.okno.run(c);
 }
 
+// Opens the list with the positions the record selects.
 void open(int family, SPASE_DAT& root) {
   Dialog& w = g[static_cast<std::size_t>(family)];
   const FamilyDesc& d = family_desc(family);

@@ -129,10 +129,12 @@ void place_radios(int family, SPASE_DAT& root) {
   }
 }
 
+// The check box on body row `row`.
 tui::FieldPlace check_place(const Dialog& w, int row) {
   return {w.okno.page, w.okno.body_row() + row, w.okno.col + kCheckCol, kCheckWidth};
 }
 
+// The label of the check box on body row `row`, from the dialog's text.
 std::string check_label(int row) {
   std::string line = cp866(kLines[row]);
   line.resize(kWidth, ' ');
@@ -162,6 +164,7 @@ std::int16_t field(int family, int k, SPASE_DAT& root, bool show) {
   return r;
 }
 
+// The focused field drawn as focused, without an event.
 void focus_field(int family, SPASE_DAT& root) {
   const Control saved = root.control;
   root.control.key_event = 0;
@@ -170,6 +173,7 @@ void focus_field(int family, SPASE_DAT& root) {
   root.control = saved;
 }
 
+// The body, every field, then the focused one.
 void redraw(int family, SPASE_DAT& root) {
   Dialog& w = g[static_cast<std::size_t>(family)];
   if (!w.okno.is_open()) return;
@@ -216,6 +220,7 @@ std::int16_t open_list(int family, SPASE_DAT& root) {
   return kResDone;
 }
 
+// What the dialog does with an event the focused field left to it.
 std::int16_t dialog_event(int family, SPASE_DAT& root) {
   Dialog& w = g[static_cast<std::size_t>(family)];
   Control& c = root.control;
@@ -256,6 +261,7 @@ bool arrow_key(const Control& c) {
           c.scan == tui::kScanRight);
 }
 
+// The focused field first, but for the arrows, which walk the fields.
 std::int16_t run(int family, SPASE_DAT& root) {
   Dialog& w = g[static_cast<std::size_t>(family)];
   if (!arrow_key(root.control)) {
@@ -269,6 +275,7 @@ std::int16_t run(int family, SPASE_DAT& root) {
   return dialog_event(family, root);
 }
 
+// Opens the dialog with the record's settings marked.
 void open(int family, SPASE_DAT& root) {
   Dialog& w = g[static_cast<std::size_t>(family)];
   const FamilyDesc& d = family_desc(family);
