@@ -23,7 +23,7 @@ namespace {
 struct GraphArgs {
   std::string in;
   std::string family;
-  std::string out;   // empty: CSV to standard output
+  std::string out;  // empty: CSV to standard output
   std::string size = "480x320";
   bool csv = false;
 };
@@ -41,8 +41,8 @@ void parse_size(const std::string& s, int& w, int& h) {
   char x = 0, rest = 0;
   if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
       w < kMinSide || h < kMinSide || w > kMaxSvgSide || h > kMaxSvgSide)
-    throw CommandError("--size " + s + ": expected WxH, each " + std::to_string(kMinSide) +
-                       ".." + std::to_string(kMaxSvgSide));
+    throw CommandError("--size " + s + ": expected WxH, each " + std::to_string(kMinSide) + ".." +
+                       std::to_string(kMaxSvgSide));
 }
 
 // Writes `text` to `path`, or to standard output for an empty path.
@@ -101,7 +101,8 @@ void write_png_panel(MODEL& m, int family, int w, int h, const std::string& path
 void run_graph(const GraphArgs& a) {
   const int family = family_of_name(a.family);
   if (family < 0)
-    throw CommandError("--family " + a.family + ": expected deps, sums, angles, reduced or indicators");
+    throw CommandError("--family " + a.family +
+                       ": expected deps, sums, angles, reduced or indicators");
   int w = 0, h = 0;
   parse_size(a.size, w, h);
   const bool png = ends_with(a.out, ".png"), svg = ends_with(a.out, ".svg");
@@ -124,10 +125,12 @@ void add_graph_command(CLI::App& app) {
   CLI::App* cmd = app.add_subcommand(
       "graph",
       "Draw the panel of a graph family over one cycle: SVG or PNG by the extension of -o,\n"
-      "or with --csv the values the panel plots (display units), to stdout unless -o names a file.");
+      "or with --csv the values the panel plots (display units), to stdout unless -o names a "
+      "file.");
   auto args = std::make_shared<GraphArgs>();
   cmd->add_option("IN.dat", args->in, "model file to read")->required();
-  cmd->add_option("--family", args->family, "deps, sums, angles, reduced or indicators")->required();
+  cmd->add_option("--family", args->family, "deps, sums, angles, reduced or indicators")
+      ->required();
   cmd->add_option("-o", args->out, "picture (.svg, .png) or CSV file to write");
   cmd->add_option("--size", args->size, "panel size in pixels, WxH (default 480x320)");
   cmd->add_flag("--csv", args->csv, "write the plotted values as CSV");

@@ -70,7 +70,8 @@ GraphPoints graph_points(MODEL& m, int family, int width, int height) {
   recompute_series(m, family, st, [&](MODEL&, ZAV& r) { out.frames = fit_frame(r); });
   if (family == kFamilyIndicators) {
     for (int pos = 0; pos < pos_count(m); ++pos)
-      if (indicator_point(m.dinam.dinam_2, pos, m.units, st.series)) out.points.push_back(take(z, pos));
+      if (indicator_point(m.dinam.dinam_2, pos, m.units, st.series))
+        out.points.push_back(take(z, pos));
   } else {
     const double total = m.time_arg.value[static_cast<std::size_t>(pos_count(m) - 1)];
     run_cycle(m, [&](MODEL& model, int pos) {

@@ -19,9 +19,9 @@ struct PlotPoint {
 };
 
 struct GraphPoints {
-  ZAV zav;                                  // the family's record, fitted to the panel
+  ZAV zav;  // the family's record, fitted to the panel
   std::array<SeriesFrame, kMaxSeries> frames{};
-  std::vector<PlotPoint> points;            // the drawn positions in order
+  std::vector<PlotPoint> points;  // the drawn positions in order
   int n_series = 0;
 };
 

@@ -25,10 +25,14 @@ std::string num(double v) {
 std::string xml(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '&') out += "&amp;";
-    else out += c;
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '&')
+      out += "&amp;";
+    else
+      out += c;
   }
   return out;
 }
@@ -41,7 +45,8 @@ void line(std::string& out, double x1, double y1, double x2, double y2, const ch
 
 // A text element.
 void text(std::string& out, double x, double y, const std::string& s) {
-  out += "  <text x=\"" + num(x) + "\" y=\"" + num(y) + "\" stroke=\"none\">" + xml(s) + "</text>\n";
+  out +=
+      "  <text x=\"" + num(x) + "\" y=\"" + num(y) + "\" stroke=\"none\">" + xml(s) + "</text>\n";
 }
 
 // A number of the axes.
@@ -107,14 +112,15 @@ std::string graph_svg(const MODEL& m, int family, const GraphPoints& gp) {
   const ZAV& z = gp.zav;
   const int w = z.box[1] + 1, h = z.box[3] + 1;
   std::string out;
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) +
-         "\" height=\"" + std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " +
-         std::to_string(h) + "\" font-family=\"monospace\" font-size=\"9\" xml:space=\"preserve\">\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+         std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
+         "\" font-family=\"monospace\" font-size=\"9\" xml:space=\"preserve\">\n";
   out += "  <defs><clipPath id=\"panel\"><rect width=\"" + std::to_string(w) + "\" height=\"" +
          std::to_string(h) + "\"/></clipPath>\n";
-  out += "  <marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"7\" "
-         "markerHeight=\"7\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10\" fill=\"none\" "
-         "stroke=\"context-stroke\"/></marker></defs>\n";
+  out +=
+      "  <marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"7\" "
+      "markerHeight=\"7\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10\" fill=\"none\" "
+      "stroke=\"context-stroke\"/></marker></defs>\n";
   out += "  <rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
          "\" fill=\"" + kPanelRgb + "\"/>\n";
   const bool room = w - 80 > 0 && h - 27 - 10 * gp.n_series > 0;
@@ -127,8 +133,8 @@ std::string graph_svg(const MODEL& m, int family, const GraphPoints& gp) {
                                axis_label(m, family, g, true) + " ; " +
                                axis_label(m, family, g, false) + ")";
     text(out, 40, f.legend_y + 3, legend);
-    const bool fitted = std::isfinite(g.kx) && std::isfinite(g.ky) && std::isfinite(g.x0) &&
-                        std::isfinite(g.y0);
+    const bool fitted =
+        std::isfinite(g.kx) && std::isfinite(g.ky) && std::isfinite(g.x0) && std::isfinite(g.y0);
     if (room && fitted && !gp.points.empty()) {
       axes(out, z, g, f);
       series(out, gp, i);

@@ -20,22 +20,14 @@ shell::Handler position_list(int family);
 template <class Ops>
 std::int16_t dialog_message(int f, std::int16_t msg, SPASE_DAT& root) {
   switch (msg) {
-    case shell::kMsgOpen:
-      Ops::open(f, root);
-      return shell::kResDone;
-    case shell::kMsgRun:
-      return Ops::run(f, root);
-    case shell::kMsgClose:
-      return Ops::okno(f).close(root.control);
-    case shell::kMsgHit:
-      return Ops::okno(f).hit(root.control) ? 1 : 0;
+    case shell::kMsgOpen: Ops::open(f, root); return shell::kResDone;
+    case shell::kMsgRun: return Ops::run(f, root);
+    case shell::kMsgClose: return Ops::okno(f).close(root.control);
+    case shell::kMsgHit: return Ops::okno(f).hit(root.control) ? 1 : 0;
     case shell::kMsgRedraw:
     case shell::kMsgTitle:
-    case shell::kMsgModelChanged:
-      Ops::redraw(f, root);
-      return shell::kResDone;
-    default:
-      return shell::kResDone;
+    case shell::kMsgModelChanged: Ops::redraw(f, root); return shell::kResDone;
+    default: return shell::kResDone;
   }
 }
 
@@ -48,8 +40,8 @@ std::int16_t family_dialog(std::int16_t msg, SPASE_DAT& root) {
 template <class Ops>
 shell::Handler family_handler(int family) {
   static constexpr shell::Handler kHandlers[kFamilies] = {
-      family_dialog<Ops, 0>, family_dialog<Ops, 1>, family_dialog<Ops, 2>,
-      family_dialog<Ops, 3>, family_dialog<Ops, 4>};
+      family_dialog<Ops, 0>, family_dialog<Ops, 1>, family_dialog<Ops, 2>, family_dialog<Ops, 3>,
+      family_dialog<Ops, 4>};
   return kHandlers[family_desc(family).family];
 }
 

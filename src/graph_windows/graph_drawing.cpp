@@ -19,7 +19,8 @@ void draw_legend(const tui::ClipArea& clip, const ZAV& zav, int i, int y, int sp
   const Graf& g = zav.graf[static_cast<std::size_t>(i)];
   tui::clipped_text(clip, clip.box.x1 + 40, y, legend_text(zav, g, space_mode));
   const int x = clip.box.x1 + 160;
-  if (zav.view == tui::kStepLine || zav.view == tui::kStepBoth) tui::clipped_line(clip, x, y, x + 40, y);
+  if (zav.view == tui::kStepLine || zav.view == tui::kStepBoth)
+    tui::clipped_line(clip, x, y, x + 40, y);
   if (zav.view == tui::kStepMarker || zav.view == tui::kStepBoth) {
     setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
     tui::clipped_line(clip, x, y, x + 4, y);
@@ -41,8 +42,8 @@ bool panel_has_room(const ZAV& z) {
 }
 
 bool series_fitted(const Graf& g) {
-  return std::isfinite(g.kx) && std::isfinite(g.ky) && std::isfinite(g.x0) &&
-         std::isfinite(g.y0) && std::isfinite(g.x_shift) && std::isfinite(g.y_shift);
+  return std::isfinite(g.kx) && std::isfinite(g.ky) && std::isfinite(g.x0) && std::isfinite(g.y0) &&
+         std::isfinite(g.x_shift) && std::isfinite(g.y_shift);
 }
 
 void draw_frame(ZAV& zav, int space_mode, bool any_drawn, const Covering& covering) {
@@ -60,7 +61,8 @@ void draw_frame(ZAV& zav, int space_mode, bool any_drawn, const Covering& coveri
     const Graf& g = zav.graf[static_cast<std::size_t>(i)];
     const SeriesFrame& f = frames[static_cast<std::size_t>(i)];
     const int color = kSeriesColors[static_cast<std::size_t>(i)];
-    if (room && any_drawn && series_fitted(g)) tui::draw_series_axes(g, f, zav.grid != 0, color, clip);
+    if (room && any_drawn && series_fitted(g))
+      tui::draw_series_axes(g, f, zav.grid != 0, color, clip);
     setcolor(color);
     draw_legend(clip, zav, i, f.legend_y, space_mode);
   }

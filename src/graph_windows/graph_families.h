@@ -40,9 +40,9 @@ struct FamilyDesc {
   const char* header[5];
   int header_rows;
   const char* row_template;
-  std::int16_t number_col;     // the series number, "%-2d" there ...
-  bool number_right;           // ... or "%2d"
-  std::int16_t count_col;      // the count field on row 0
+  std::int16_t number_col;  // the series number, "%-2d" there ...
+  bool number_right;        // ... or "%2d"
+  std::int16_t count_col;   // the count field on row 0
   NumberingColumn columns[5];
   int n_columns;
   CodeSet codes;

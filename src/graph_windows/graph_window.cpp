@@ -49,13 +49,13 @@ void setup(int family, SPASE_DAT& root) {
   const FamilyDesc& d = family_desc(family);
   if (w.menu.okno.state == tui::kNeverOpened) {
     const auto first = static_cast<int>(cp866(d.items[0]).size());
-    const tui::MenuItemDef table[] = {{d.items[0], 0, 0, 0}, {d.items[1], first, 0, 0},
-                                      tui::kMenuEnd};
+    const tui::MenuItemDef table[] = {
+        {d.items[0], 0, 0, 0}, {d.items[1], first, 0, 0}, tui::kMenuEnd};
     w.items = tui::MenuItems::from_table(table);
     w.title = cp866(d.title);
   }
-  w.menu.setup(d.number, 1, 1, d.col, d.row, d.width, d.height, w.title, w.items,
-               tui::kNormalSize, root.config);
+  w.menu.setup(d.number, 1, 1, d.col, d.row, d.width, d.height, w.title, w.items, tui::kNormalSize,
+               root.config);
 }
 
 // The panel rectangle: the window's pixels inset, below the menu row; the
@@ -68,7 +68,8 @@ void place_panel(int family, SPASE_DAT& root) {
   if (family == kFamilyIndicators)
     bottom = static_cast<int>(std::trunc(o.py + o.ph - 1 - kIndicatorRows * c.cell_h - kInset));
   ZAV& z = family_record(root.model, family);
-  z.box = {static_cast<std::int16_t>(o.px + kInset), static_cast<std::int16_t>(o.px + o.pw - 1 - kInset),
+  z.box = {static_cast<std::int16_t>(o.px + kInset),
+           static_cast<std::int16_t>(o.px + o.pw - 1 - kInset),
            static_cast<std::int16_t>(std::max(o.py + kTopInset, below_menu)),
            static_cast<std::int16_t>(bottom)};
 }
@@ -100,10 +101,13 @@ void put_visible(const tui::Okno& o, const Covering& covering, int row, int col,
                  const std::string& line, const Control& c) {
   std::size_t from = 0;
   while (from < line.size()) {
-    while (from < line.size() && !cell_shows(covering, row, col + static_cast<int>(from), c)) ++from;
+    while (from < line.size() && !cell_shows(covering, row, col + static_cast<int>(from), c))
+      ++from;
     std::size_t to = from;
     while (to < line.size() && cell_shows(covering, row, col + static_cast<int>(to), c)) ++to;
-    if (to > from) put_text(o.page, row, col + static_cast<int>(from), o.attr_body, line.substr(from, to - from));
+    if (to > from)
+      put_text(o.page, row, col + static_cast<int>(from), o.attr_body,
+               line.substr(from, to - from));
     from = to;
   }
 }
@@ -178,14 +182,12 @@ std::int16_t run(int family, SPASE_DAT& root) {
     case tui::kSemicolon:
       put_text(w.menu.okno.page, 15, 15, 0x1F, cp866("СПРАВКА  "));
       return tui::kSemicolon;
-    case tui::kChosen:
-      return open_dialog(family, w.menu.selected, root);
+    case tui::kChosen: return open_dialog(family, w.menu.selected, root);
     case tui::kLeaveMenu:
       c.key_event = 1;
       c.alt_up = 0;
       return kResNotMine;
-    default:
-      return r;
+    default: return r;
   }
 }
 
@@ -193,15 +195,10 @@ std::int16_t run(int family, SPASE_DAT& root) {
 std::int16_t family_window(int family, std::int16_t msg, SPASE_DAT& root) {
   tui::Menu& menu = g[static_cast<std::size_t>(family)].menu;
   switch (msg) {
-    case kMsgOpen:
-      open(family, root);
-      return kResDone;
-    case kMsgRun:
-      return run(family, root);
-    case kMsgClose:
-      return menu.handle(tui::kMenuClose, root.control);
-    case kMsgHit:
-      return menu.handle(tui::kMenuHit, root.control);
+    case kMsgOpen: open(family, root); return kResDone;
+    case kMsgRun: return run(family, root);
+    case kMsgClose: return menu.handle(tui::kMenuClose, root.control);
+    case kMsgHit: return menu.handle(tui::kMenuHit, root.control);
     case kMsgModelChanged:
       if (menu.handle(tui::kMenuIsOpenToo, root.control) != 0)
         draw_panel(family, root, calculation_running());

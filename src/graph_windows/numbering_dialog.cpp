@@ -33,10 +33,11 @@ constexpr int kVecWidth = 3, kCodeWidth = 2, kCountWidth = 2;
 struct Dialog {
   tui::Okno okno;
   std::string title, body;
-  int rows = 0;           // series rows shown since the last opening
-  bool on_count = true;   // the focus is on the count ...
+  int rows = 0;             // series rows shown since the last opening
+  bool on_count = true;     // the focus is on the count ...
   int row = 0, column = 0;  // ... or on this field of a series row
-  std::array<std::int16_t, 2 * kMaxSeries> code_step{};  // the code fields' positions in their lists
+  std::array<std::int16_t, 2 * kMaxSeries>
+      code_step{};  // the code fields' positions in their lists
 };
 std::array<Dialog, kFamilies> g;
 
@@ -132,9 +133,7 @@ std::string series_row(const FamilyDesc& d, const MODEL& m, const ZAV& z, int i)
         put_at(line, col.col, std::string_view(ch.data(), 2));
         break;
       }
-      case Column::Op:
-        put_at(line, col.col, std::string(1, op_symbol(m.sum_par, s.op)));
-        break;
+      case Column::Op: put_at(line, col.col, std::string(1, op_symbol(m.sum_par, s.op))); break;
     }
   }
   return line;
@@ -253,11 +252,15 @@ std::int16_t arrow(int family, std::uint8_t scan, SPASE_DAT& root) {
   } else if (across) {
     w.column = (w.column + (scan == tui::kScanRight ? 1 : cols - 1)) % cols;
   } else if (scan == tui::kScanUp) {
-    if (w.row == 0) w.on_count = true;
-    else --w.row;
+    if (w.row == 0)
+      w.on_count = true;
+    else
+      --w.row;
   } else {
-    if (w.row + 1 >= w.rows) w.on_count = true;
-    else ++w.row;
+    if (w.row + 1 >= w.rows)
+      w.on_count = true;
+    else
+      ++w.row;
   }
   focus_field(family, root);
   return kResDone;

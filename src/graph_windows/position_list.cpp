@@ -36,7 +36,8 @@ std::array<Dialog, kFamilies> g;
 void take_selection(Dialog& w, const ZAV& z, int n_pos) {
   w.n_marked = 0;
   for (int p = 0; p < n_pos; ++p)
-    if (z.pos_sel[static_cast<std::size_t>(p)] != 0) w.marked[static_cast<std::size_t>(w.n_marked++)] = static_cast<std::int16_t>(p);
+    if (z.pos_sel[static_cast<std::size_t>(p)] != 0)
+      w.marked[static_cast<std::size_t>(w.n_marked++)] = static_cast<std::int16_t>(p);
   w.view = {};
 }
 
@@ -68,7 +69,8 @@ std::int16_t run_list(int family, SPASE_DAT& root, bool quiet) {
   const std::int16_t r = tui::int_list_field(list_place(w), tui::FieldColors::of(root.config),
                                              list_of(w, root.model), w.view, true, root.control);
   if (quiet) root.control = saved;
-  if (r == tui::kFieldChanged) give_selection(w, family_record(root.model, family), pos_count(root.model));
+  if (r == tui::kFieldChanged)
+    give_selection(w, family_record(root.model, family), pos_count(root.model));
   return r;
 }
 

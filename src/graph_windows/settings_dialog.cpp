@@ -35,8 +35,7 @@ constexpr const char* kLines[kHeight] = {
     "       Enter - выполнение, Esc - отказ.                  ",
 };
 // The row of the third scale choice, shown where the family has it.
-constexpr const char* kDependentRow =
-    "            ( ) Зависимый                                ";
+constexpr const char* kDependentRow = "            ( ) Зависимый                                ";
 
 enum FieldIndex { kPositions, kStyle, kScale, kEqual, kGrid, kFieldCount };
 
@@ -84,7 +83,8 @@ void build_body(int family, const ZAV& z) {
     line.resize(kWidth, ' ');
     if (r == z.draw_sel && r < 2) line[13] = '*';
     if (r == z.view && r < 2) line[46] = '*';
-    if (r == 3 + z.scale_mode && z.scale_mode >= 0 && z.scale_mode < scale_choices(family)) line[13] = '*';
+    if (r == 3 + z.scale_mode && z.scale_mode >= 0 && z.scale_mode < scale_choices(family))
+      line[13] = '*';
     if (r == 3 && z.equal_xy) line[29] = 'x';
     if (r == 4 && z.grid) line[29] = 'x';
     append_line(w.body, line, kWidth);
@@ -150,8 +150,10 @@ std::int16_t field(int family, int k, SPASE_DAT& root, bool show) {
     const int row = k == kEqual ? 3 : 4;
     std::int16_t& flag = k == kEqual ? z.equal_xy : z.grid;
     const tui::FieldColors colors = tui::FieldColors::of(root.config);
-    if (show) return tui::show_check_box(check_place(w, row), colors, check_label(row), kCheckMark,
-                                         flag, c), tui::kFieldKept;
+    if (show)
+      return tui::show_check_box(check_place(w, row), colors, check_label(row), kCheckMark, flag,
+                                 c),
+             tui::kFieldKept;
     return tui::check_box(check_place(w, row), colors, check_label(row), kCheckMark, flag, c);
   }
   tui::ChoiceGrid& cg = w.radios[static_cast<std::size_t>(k)].grid;
@@ -203,8 +205,8 @@ int clicked_field(int family, SPASE_DAT& root) {
     const Radio& def = kRadios[k];
     const int n = w.radios[static_cast<std::size_t>(k)].grid.count;
     for (int i = 0; i < n; ++i)
-      if (tui::clicked_on(c, {w.okno.page, w.okno.body_row() + def.row + i, w.okno.col + def.col,
-                              def.len}))
+      if (tui::clicked_on(
+              c, {w.okno.page, w.okno.body_row() + def.row + i, w.okno.col + def.col, def.len}))
         return k;
   }
   if (tui::clicked_on(c, check_place(w, 3))) return kEqual;
@@ -280,8 +282,8 @@ void open(int family, SPASE_DAT& root) {
   Dialog& w = g[static_cast<std::size_t>(family)];
   const FamilyDesc& d = family_desc(family);
   w.title = cp866(d.settings_title);
-  w.okno.setup(d.settings_number, 1, 1, kDialogCol, kDialogRow, kWidth, kHeight,
-               tui::kFixedSize, w.title, {}, root.config);
+  w.okno.setup(d.settings_number, 1, 1, kDialogCol, kDialogRow, kWidth, kHeight, tui::kFixedSize,
+               w.title, {}, root.config);
   w.okno.title = w.title;
   build_body(family, family_record(root.model, family));
   set_front_window(w.okno);

@@ -16,7 +16,8 @@ class GraphDialogs : public ShellTest {
   }
   // Opens the dependencies window and its dialog `item` (0 numbering, 1 settings).
   void open_dialog(int item) {
-    play(item == 0 ? "key Alt+H\nkey Alt+A\nkey Enter" : "key Alt+H\nkey Alt+A\nkey Right\nkey Enter");
+    play(item == 0 ? "key Alt+H\nkey Alt+A\nkey Enter"
+                   : "key Alt+H\nkey Alt+A\nkey Right\nkey Enter");
   }
   Graf& series(int i) { return root().model.zav.graf[static_cast<std::size_t>(i)]; }
 };
@@ -85,20 +86,27 @@ TEST_F(GraphDialogs, EachFamilyNumbersItsOwnFields) {
   const struct {
     const char* key;
     int dialog;
-    int row;             // screen row of series 1
-    const char* text;    // its first cells
+    int row;           // screen row of series 1
+    const char* text;  // its first cells
     const char* to_field;
     int (*value)(const MODEL&);
     int stepped;
   } cases[] = {
-      {"Alt+B", 201, 8, " 1 │ 1      L  │ +  │ 1       L  ", "key Down\nkey Right\nkey Right\nkey Space",
+      {"Alt+B", 201, 8, " 1 │ 1      L  │ +  │ 1       L  ",
+       "key Down\nkey Right\nkey Right\nkey Space",
        [](const MODEL& m) { return int{m.sum_par.graf[0].op}; }, 1},
       {"Alt+C", 251, 9, " 1 │  1     │  1     ", "key Down\nkey Right\nkey Del\ntext 4",
        [](const MODEL& m) { return int{m.angle.graf[0].y_vec}; }, 4},
       {"Alt+D", 261, 9, "   1 │  1      Fn   ", "key Down\nkey Right\nkey Space",
-       [](const MODEL& m) { return 10 * m.dinam.pr_n_i.graf[0].y_type + m.dinam.pr_n_i.graf[0].y_par; }, 1},
+       [](const MODEL& m) {
+         return 10 * m.dinam.pr_n_i.graf[0].y_type + m.dinam.pr_n_i.graf[0].y_par;
+       },
+       1},
       {"Alt+E", 271, 9, "   1 │  1      V    ", "key Down\nkey Right\nkey Space",
-       [](const MODEL& m) { return 10 * m.dinam.dinam_2.graf[0].y_type + m.dinam.dinam_2.graf[0].y_par; }, 1},
+       [](const MODEL& m) {
+         return 10 * m.dinam.dinam_2.graf[0].y_type + m.dinam.dinam_2.graf[0].y_par;
+       },
+       1},
   };
   for (const auto& c : cases) {
     start({kCrankSlider});

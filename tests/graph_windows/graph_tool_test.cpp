@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_file.h"
 #include "../support/run_program.h"
+#include "platform/png_file.h"
 
 namespace arkn {
 namespace {
@@ -84,13 +84,15 @@ TEST_F(GraphTool, CsvColumnsAreTheTableInDisplayUnits) {
 
 TEST_F(GraphTool, PicturesOfEveryFamily) {
   for (const char* family : {"deps", "sums", "angles", "reduced", "indicators"}) {
-    const Outcome s = run({"graph", kSixBar, "--family", family, "-o", at("g.svg"), "--size", "300x200"});
+    const Outcome s =
+        run({"graph", kSixBar, "--family", family, "-o", at("g.svg"), "--size", "300x200"});
     ASSERT_EQ(s.code, 0) << family << ": " << s.err;
     const std::string svg = testing::file_bytes(at("g.svg"));
     EXPECT_EQ(svg.rfind("<svg", 0), 0u) << family;
     EXPECT_NE(svg.find("width=\"300\" height=\"200\""), std::string::npos) << family;
     EXPECT_NE(svg.find("</svg>"), std::string::npos) << family;
-    const Outcome p = run({"graph", kSixBar, "--family", family, "-o", at("g.png"), "--size", "300x200"});
+    const Outcome p =
+        run({"graph", kSixBar, "--family", family, "-o", at("g.png"), "--size", "300x200"});
     ASSERT_EQ(p.code, 0) << family << ": " << p.err;
     RgbImage img;
     std::string error;
@@ -102,7 +104,9 @@ TEST_F(GraphTool, PicturesOfEveryFamily) {
   run({"graph", kSixBar, "--family", "deps", "-o", at("deps.svg")});
   const std::string svg = testing::file_bytes(at("deps.svg"));
   std::size_t n = 0;
-  for (std::size_t p = svg.find("<polyline"); p != std::string::npos; p = svg.find("<polyline", p + 1)) ++n;
+  for (std::size_t p = svg.find("<polyline"); p != std::string::npos;
+       p = svg.find("<polyline", p + 1))
+    ++n;
   EXPECT_EQ(n, 2u);
   EXPECT_NE(svg.find("L6, м"), std::string::npos);
 }

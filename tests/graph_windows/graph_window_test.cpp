@@ -1,11 +1,10 @@
 // The graph windows end to end: opened from the Editor pull-down, drawn on
 // the scale of their panel, kept inside it whatever the model holds.
 #include <cmath>
-#include <limits>
-#include <numbers>
-
 #include <cstdlib>
 #include <fstream>
+#include <limits>
+#include <numbers>
 #include <sstream>
 
 #include "app/root_file.h"
@@ -39,8 +38,10 @@ class GraphWindow : public ShellTest {
     const int l = z.box[0] - 1, r = z.box[1] + 1, t = z.box[2], b = z.box[3] + 1;
     auto take = [&](int x, int y) {
       const int c = static_cast<int>(getpixel(x, y));
-      if (color == -2) color = c;
-      else if (color != c) color = -1;
+      if (color == -2)
+        color = c;
+      else if (color != c)
+        color = -1;
     };
     for (int x = l; x <= r; ++x) take(x, b);
     for (int x = z.box[0] - 1 + 28 * 8; x <= r; ++x) take(x, z.box[2] - 1);
@@ -191,11 +192,18 @@ TEST_F(GraphWindow, DamagedSeriesStayInsideThePanel) {
        [](MODEL& m, double, double) {
          m.vectors[1].par[0] = 4000, m.vectors[2].par[0] = 1e9, m.zav.n_graf = 1;
        }},
-      {"constant series", [](MODEL& m, double, double) { m.zav.graf[0].y_vec = 2; m.zav.graf[0].y_par = 0; }},
+      {"constant series",
+       [](MODEL& m, double, double) {
+         m.zav.graf[0].y_vec = 2;
+         m.zav.graf[0].y_par = 0;
+       }},
       {"count above 6", [](MODEL& m, double, double) { m.zav.n_graf = 40; }},
       {"negative count", [](MODEL& m, double, double) { m.zav.n_graf = -3; }},
       {"no position selected",
-       [](MODEL& m, double, double) { m.zav.draw_sel = 1; m.zav.pos_sel.fill(0); }},
+       [](MODEL& m, double, double) {
+         m.zav.draw_sel = 1;
+         m.zav.pos_sel.fill(0);
+       }},
       {"no position in use", [](MODEL& m, double, double) { m.n_pos = 0; }},
       {"axis vector out of range", [](MODEL& m, double, double) { m.zav.graf[0].x_vec = 900; }},
       {"unknown axis type", [](MODEL& m, double, double) { m.zav.graf[1].y_type = 77; }},
@@ -261,7 +269,8 @@ TEST_F(GraphWindow, TheIndicatorsUnderTheirPanelAreThoseOfTheReport) {
   const std::string useful = value_after(shown, "Момент полезн.сопротивления:");
   EXPECT_NE(useful, "0") << shown;
   EXPECT_EQ(useful, value_after(report, "Момент полезн.сопротивления:")) << shown << report;
-  EXPECT_EQ(value_after(shown, "Мощность компрессора:"), value_after(report, "Мощность компрессора:"));
+  EXPECT_EQ(value_after(shown, "Мощность компрессора:"),
+            value_after(report, "Мощность компрессора:"));
   EXPECT_EQ(value_after(shown, "Скорость установ. движения:"),
             value_after(report, "Скорость установившегося движения:"));
 }
