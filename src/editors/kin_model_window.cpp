@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editors/dialog_window.h"
 #include "editors/editor_windows.h"
 #include "editors/kin_model_state.h"
 #include "kinematics/calc_driver.h"
@@ -299,19 +300,13 @@ std::int16_t run(SPASE_DAT& root) {
 }
 
 // Opening solves position 0, so that the values shown are those of it.
-void open(SPASE_DAT& root) {
+void prepare(SPASE_DAT& root) {
   MODEL& m = root.model;
-  g.title = cp866(" Кинематическая модель ");
-  g.okno.setup(kWinKinModel, 1, 1, kCol, kRow, kKinWidth, kKinHeight, tui::kFixedSize, g.title,
-               {}, root.config);
-  g.okno.title = g.title;
   clamp_contour(m);
   recognise_current(m);
   m.cur_pos = 0;
   complete_args(m);
   solve_position(m);
-  set_front_window(g.okno);
-  if (g.okno.handle(tui::kOknoOpen, root.control) == tui::kDone) redraw(root, true);
 }
 
 // The model changed: its values are solved again at the current position.
@@ -322,31 +317,16 @@ void model_changed(SPASE_DAT& root) {
   redraw(root, true);
 }
 
+void redraw_view(SPASE_DAT& root, bool whole) { redraw(root, whole); }
+
 }  // namespace
 
 KinState& kin_state() { return g; }
 
 std::int16_t kin_model_window(std::int16_t msg, SPASE_DAT& root) {
-  switch (msg) {
-    case kMsgOpen:
-      open(root);
-      return kResDone;
-    case kMsgRun:
-      return run(root);
-    case kMsgClose:
-      return g.okno.close(root.control);
-    case kMsgHit:
-      return g.okno.hit(root.control) ? 1 : 0;
-    case kMsgModelChanged:
-      model_changed(root);
-      return kResDone;
-    case kMsgRedraw:
-    case kMsgTitle:
-      redraw(root, true);
-      return kResDone;
-    default:
-      return kResDone;
-  }
+  return dialog_message({g.okno, g.title, kWinKinModel, kCol, kRow, kKinWidth, kKinHeight,
+                         " Кинематическая модель ", prepare, redraw_view, run, model_changed},
+                        msg, root);
 }
 
 void reset_kin_model_window() { renew(g); }

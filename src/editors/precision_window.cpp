@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "editors/dialog_window.h"
 #include "editors/editor_fields.h"
 #include "editors/editor_windows.h"
 #include "model/cp866.h"
@@ -155,37 +156,16 @@ std::int16_t run(SPASE_DAT& root) {
   return res;
 }
 
-void open(SPASE_DAT& root) {
-  g.title = cp866(" ТЕКУЩИЕ ДОПУСКИ ");
-  g.okno.setup(kWinPrecision, 1, 1, kCol, kRow, kWidth, kHeight, tui::kFixedSize, g.title, {},
-               root.config);
-  g.okno.title = g.title;
-  build_body(root.model.units);
-  set_front_window(g.okno);
-  if (g.okno.handle(tui::kOknoOpen, root.control) == tui::kDone) redraw(root);
-}
+void redraw_whole(SPASE_DAT& root, bool) { redraw(root); }
+
+void prepare(SPASE_DAT& root) { build_body(root.model.units); }
 
 }  // namespace
 
 std::int16_t precision_window(std::int16_t msg, SPASE_DAT& root) {
-  switch (msg) {
-    case kMsgOpen:
-      open(root);
-      return kResDone;
-    case kMsgRun:
-      return run(root);
-    case kMsgClose:
-      return g.okno.close(root.control);
-    case kMsgHit:
-      return g.okno.hit(root.control) ? 1 : 0;
-    case kMsgRedraw:
-    case kMsgTitle:
-    case kMsgModelChanged:
-      redraw(root);
-      return kResDone;
-    default:
-      return kResDone;
-  }
+  return dialog_message({g.okno, g.title, kWinPrecision, kCol, kRow, kWidth, kHeight,
+                         " ТЕКУЩИЕ ДОПУСКИ ", prepare, redraw_whole, run, nullptr},
+                        msg, root);
 }
 
 void reset_precision_window() { renew(g); }
