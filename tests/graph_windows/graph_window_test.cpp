@@ -13,6 +13,7 @@
 #include "model/model_file.h"
 #include "model/units.h"
 #include "platform/graphics.h"
+#include "shell/window_table.h"
 #include "shell_fixture.h"
 
 namespace arkn::shell {
@@ -154,6 +155,36 @@ TEST_F(GraphWindow, MovedAndZoomedTheWindowDrawsOnItsNewPanel) {
   play("key F5");
   EXPECT_EQ(root().model.zav.box, moved) << "back at its place and size";
   expect_travel_drawn(root().model, 71, "restored");
+}
+
+// Made smaller than the margins of its panel, a window shows an empty panel
+// or none, and writes nothing outside itself.
+TEST_F(GraphWindow, AWindowSmallerThanItsMarginsDrawsNothingOutside) {
+  for (const char* key : {"Alt+A", "Alt+E"}) {
+    start({kCrankSlider});
+    std::vector<unsigned> desktop;  // the screen before the window opens
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) desktop.push_back(getpixel(x, y));
+    play(std::string("key Alt+H\nkey ") + key);
+    std::string shrink = "key Shift+F5";
+    for (int i = 0; i < 44; ++i) shrink += "\nkey Left";
+    for (int i = 0; i < 17; ++i) shrink += "\nkey Up";
+    play(shrink + "\nkey Enter");
+    ASSERT_TRUE(running()) << key;
+    const tui::Okno* w = windows()[0].win;
+    ASSERT_NE(w, nullptr);
+    EXPECT_LE(w->width, 10) << key;
+    // Below the window and its shadow the desktop is as it was (its menu row
+    // keeps the width of its items).
+    const int below = w->py + w->ph_total, right = w->px + w->pw_total;
+    int changed = 0;
+    for (int y = w->py; y < 400; ++y)
+      for (int x = w->px; x < 400; ++x)
+        if ((y >= below || (x >= right && y > w->py + 2 * 16 + 4)) && getpixel(x, y) != desktop[static_cast<std::size_t>(y * 640 + x)])
+          ++changed;
+    EXPECT_EQ(changed, 0) << key;
+    finish();
+  }
 }
 
 TEST_F(GraphWindow, EachFamilyOpensFromTheEditorPullDown) {
