@@ -190,10 +190,10 @@ bool kin_available(int f, MODEL& m) {
   if (f < kFieldVariant) return f < kFieldUnk1Par + 4 || spatial;
   if (f < kFieldTab) return kin_has_variant(c->module);
   const KinState& g = kin_state();
-  if (g.view.tab == kTabStart) return f != kFieldPage4 || spatial;
-  if (f == kFieldPage4 && !spatial) return false;
+  if (g.view.tab == kTabStart) return f != kFieldPage4 || spatial;  // Zo
   if (g.view.tab == kTabParams) {
     if (f == kFieldPage1) return true;
+    if (f == kFieldPage4 && !spatial) return false;  // B
     int par = 0;
     return row_vector(m, *c, par) != nullptr;
   }

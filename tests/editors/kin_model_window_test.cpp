@@ -216,6 +216,45 @@ TEST_F(KinModelWindow, AnotherUnitInTheUnitsWindowChangesWhatTheEditorShowsNotTh
   EXPECT_DOUBLE_EQ(root().model.vectors[4].par[1], std::numbers::pi);
 }
 
+TEST_F(KinModelWindow, ALinkIsTypedRowByRowWithItsDeltaInTheRowsUnit) {
+  four_bar(root().model);
+  root().model.units.u_len = 0;  // millimetres
+  open();
+  keys("Down", 4);
+  play("key Right\nkey Right\nkey Space");  // tab "Связь"
+  keys("Down", 7);                           // the row of L4
+  play("key L\nkey Right");
+  const Vector& v4 = root().model.vectors[4];
+  EXPECT_EQ(v4.link_par[0], 0) << "L4 linked to an L";
+  play("key 1\nkey Right\ntext *\nkey Right\ntext 2.5\nkey Enter");
+  EXPECT_EQ(v4.link_vec[0], 1);
+  EXPECT_EQ(v4.link_op[0], 2);
+  EXPECT_DOUBLE_EQ(v4.link_k[0], 0.0025) << "2.5 mm";
+  EXPECT_EQ(line(17), "           L4    =  L1   * 2.5             ");
+  play("key Up\nkey Left\nkey Left\nkey Left\nkey B");
+  EXPECT_EQ(root().model.vectors[3].link_par[1], 3) << "B in a planar model is no link";
+}
+
+TEST_F(KinModelWindow, ASpatialModelOffersTheThirdUnknownZoAndB) {
+  four_bar(root().model);
+  root().model.space_mode = 1;
+  open();
+  keys("Down", 2);
+  keys("Right", 4);
+  play("key B\nkey Right\nkey Backspace\nkey 4");
+  const CONTUR& c = root().model.conturs[0];
+  EXPECT_EQ(c.unk_par[2], 2);
+  EXPECT_EQ(c.unk_vec[2], 4);
+  keys("Down", 3);  // past the variant to Начало's start vector
+  keys("Down", 3);
+  play("text 0.5\nkey Enter");
+  EXPECT_DOUBLE_EQ(c.zo, 0.5);
+  keys("Up", 4);
+  play("key Right\nkey Space\nkey Down");  // the first row of "Параметры"
+  play("key Tab\nkey Tab\nkey Tab\ntext 90\nkey Enter");
+  EXPECT_NEAR(root().model.vectors[1].par[2], std::numbers::pi / 2, 1e-12) << "B of vector 1";
+}
+
 TEST_F(KinModelWindow, PgUpAndPgDnGoThroughTheContoursInSolvingOrder) {
   MODEL& m = root().model;
   m.n_contur = 3;
