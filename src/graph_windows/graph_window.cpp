@@ -40,6 +40,9 @@ struct ResultWindow {
   std::string title;
   PanelPass pass;
   int last_step = -1;  // position of the last incremental step; -1 none
+  // Drawn while other windows covered part of it: the pictures they keep of
+  // what is under them are older than the panel, and put back on closing.
+  bool stale = false;
 };
 std::array<ResultWindow, kFamilies> g;
 
@@ -74,7 +77,8 @@ void place_panel(int family, SPASE_DAT& root) {
            static_cast<std::int16_t>(bottom)};
 }
 
-// The rectangles of the open windows in front of the family's window.
+// The rectangles of the open windows in front of the family's window that
+// lie over it.
 Covering windows_in_front(int family, const Control& c) {
   Covering covering;
   const tui::Okno& own = g[static_cast<std::size_t>(family)].menu.okno;
@@ -82,7 +86,8 @@ Covering windows_in_front(int family, const Control& c) {
   for (int i = 0; i < t.count(); ++i) {
     const tui::Okno* w = t[i].win;
     if (w == &own) break;
-    if (w != nullptr && w->is_open()) covering.push_back(w->rects(c).total);
+    if (w != nullptr && w->is_open() && windows_overlap(*w, own))
+      covering.push_back(w->rects(c).total);
   }
   return covering;
 }
@@ -141,6 +146,7 @@ void draw_panel(int family, SPASE_DAT& root, bool incremental) {
   if (!w.menu.okno.is_open()) return;
   place_panel(family, root);
   w.pass.covering = windows_in_front(family, root.control);
+  w.stale = !w.pass.covering.empty();
   tui::CursorHidden hidden(root.control);
   tui::GraphicsGuard guard(w.menu.okno.page);
   const int pos = current_pos(root.model);
@@ -177,6 +183,9 @@ std::int16_t open_dialog(int family, int item, SPASE_DAT& root) {
 std::int16_t run(int family, SPASE_DAT& root) {
   ResultWindow& w = g[static_cast<std::size_t>(family)];
   Control& c = root.control;
+  // In front again after a change drawn around other windows: the parts they
+  // covered came back from their old pictures.
+  if (w.stale) draw_panel(family, root, false);
   const std::int16_t r = w.menu.handle(tui::kMenuRun, c);
   switch (r) {
     case tui::kSemicolon:

@@ -137,6 +137,41 @@ TEST_F(GraphWindow, AWindowBehindDrawsNothingOverTheWindowsInFront) {
   EXPECT_GT(checked, 30);
 }
 
+// A change drawn while the numbering dialog covers part of the panel: when
+// the dialog closes, the part under it comes back as it was, and the window,
+// in front again, draws itself anew.
+TEST_F(GraphWindow, BackInFrontTheWindowRedrawsWhatACoveringWindowPutBack) {
+  start({kCrankSlider});
+  MODEL& m = root().model;
+  m.zav.n_graf = 1;
+  play("key Alt+H\nkey Alt+A\nkey Enter");
+  ASSERT_EQ(stack()[0], 191);
+  ASSERT_EQ(stack()[1], 19);
+  const tui::Okno& dialog = *windows()[0].win;
+  std::vector<std::array<int, 2>> covered;  // the travel's points under the dialog
+  const double fx = unit_factor(m.units, kAngle), fy = unit_factor(m.units, kLength);
+  for (int k = 0; k < 72; ++k) {
+    const double phi = 2 * std::numbers::pi * k / 71;
+    const auto p = screen_point(m.zav.graf[0], phi * fx, slider_travel(phi) * fy);
+    if (p[0] >= dialog.px && p[0] < dialog.px + dialog.pw_total && p[1] >= dialog.py &&
+        p[1] < dialog.py + dialog.ph_total)
+      covered.push_back(p);
+  }
+  ASSERT_GT(covered.size(), 5u);
+  m.zav.graf[0].y_type = 1;  // the slider's speed instead of its travel
+  send(1, kMsgModelChanged, root());
+  play("key Esc");
+  ASSERT_EQ(stack().front(), 19);
+  idle_pass();
+  int off_axis = 0;
+  for (const auto& p : covered) {
+    if (std::abs(p[0] - to_pixel(m.zav.graf[0].x0)) <= 2) continue;  // on the Y axis
+    ++off_axis;
+    EXPECT_NE(getpixel(p[0], p[1]), 0u) << "the old travel at " << p[0] << "," << p[1];
+  }
+  EXPECT_GT(off_axis, 3);
+}
+
 TEST_F(GraphWindow, MovedAndZoomedTheWindowDrawsOnItsNewPanel) {
   start({kCrankSlider});
   root().model.zav.n_graf = 1;
