@@ -129,6 +129,18 @@ std::int16_t field(int k, bool show, SPASE_DAT& root) {
 
 bool field_used(int k, const MODEL& m) { return k != kZ || spatial(m); }
 
+// Draws the focused field as focused: the field runs on no event, and the
+// event of the poll is kept for whoever handles it.
+void focus_without_event(SPASE_DAT& root) {
+  tui::reset_field_focus();
+  Control& c = root.control;
+  const std::int16_t key_event = c.key_event, mouse_event = c.mouse_event;
+  c.key_event = c.mouse_event = 0;
+  field(g.focus, false, root);
+  c.key_event = key_event;
+  c.mouse_event = mouse_event;
+}
+
 void redraw(SPASE_DAT& root) {
   if (!g.okno.is_open()) return;
   load_values(root.model);
@@ -138,7 +150,7 @@ void redraw(SPASE_DAT& root) {
   draw_segment_bar(root.control);
   for (int k = 0; k < kFieldCount; ++k)
     if (field_used(k, root.model)) field(k, true, root);
-  tui::reset_field_focus();
+  focus_without_event(root);
 }
 
 // The typed values go into the view: centre, angles and scale (a length that
@@ -184,8 +196,7 @@ std::int16_t run(SPASE_DAT& root) {
   if (tui::ext_key(c, tui::kScanLeft) || tui::ext_key(c, tui::kScanRight)) {
     field(g.focus, true, root);
     move_focus(tui::ext_key(c, tui::kScanLeft) ? -1 : 1, root.model);
-    c.key_event = 0;
-    field(g.focus, false, root);
+    focus_without_event(root);
     return shell::kResDone;
   }
   return g.okno.run(c);

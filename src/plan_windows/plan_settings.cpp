@@ -144,15 +144,24 @@ std::int16_t run_field(int k, SPASE_DAT& root) {
   return r;
 }
 
+// Draws the focused field as focused: the field runs on no event, and the
+// event of the poll is kept for whoever handles it.
+void focus_without_event(SPASE_DAT& root) {
+  tui::reset_field_focus();
+  Control& c = root.control;
+  const std::int16_t key_event = c.key_event, mouse_event = c.mouse_event;
+  c.key_event = c.mouse_event = 0;
+  run_field(g.focus, root);
+  c.key_event = key_event;
+  c.mouse_event = mouse_event;
+}
+
 // The window, every field, and the focused one as focused.
 void redraw(SPASE_DAT& root) {
   if (!g.okno.is_open()) return;
   g.okno.draw(root.control);
   for (int k = 0; k < kFields; ++k) show_field(k, root);
-  tui::reset_field_focus();
-  root.control.key_event = 0;
-  root.control.mouse_event = 0;
-  run_field(g.focus, root);
+  focus_without_event(root);
 }
 
 // The field whose cells hold the pointer, or -1.
@@ -171,12 +180,8 @@ bool move_focus(int step, SPASE_DAT& root) {
   const int k = g.focus + step;
   if (k < 0 || k >= kFields) return false;
   show_field(g.focus, root);
-  tui::reset_field_focus();
   g.focus = k;
-  Control event = root.control;
-  root.control.key_event = 0;
-  run_field(g.focus, root);
-  root.control = event;
+  focus_without_event(root);
   return true;
 }
 
