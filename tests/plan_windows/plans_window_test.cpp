@@ -159,6 +159,10 @@ TEST_F(PlansWindow, CoordinatesMoveTheOriginAndEscPutsItBack) {
   EXPECT_EQ(plan().org_x, x);
   play("key Alt+N\nkey Alt+R\nkey Left\nkey Enter");
   EXPECT_EQ(plan().org_x, x - 1);
+  // The mouse moves the origin by its own motion; a click ends.
+  play("move 300 300\nkey Alt+N\nkey Alt+R\nmove 310 295\nclick 310 295");
+  EXPECT_EQ(plan().org_x, x + 9);
+  EXPECT_EQ(plan().org_y, y - 5);
   play("key Alt+Y");
   EXPECT_EQ(stack().front(), 183) << "the move has ended";
 }
