@@ -4,6 +4,9 @@
 #include "app/spase_dat.h"
 #include "graph_windows/graph_families.h"
 #include "shell/handler.h"
+#include "shell/window_table.h"
+#include "tui/codes.h"
+#include "tui/fields/field.h"
 #include "tui/okno.h"
 
 namespace arkn::graph_windows {
@@ -14,6 +17,24 @@ shell::Handler numbering_dialog(int family);
 shell::Handler settings_dialog(int family);
 // The position list (193, 203, 253, 263, 273) of a family.
 shell::Handler position_list(int family);
+
+// A dialog's part in the messages below: its windows (an array with an Okno
+// `okno` per family) and its open, run and redraw.
+template <auto& Dialogs, auto Open, auto Run, auto Redraw>
+struct DialogOps {
+  static tui::Okno& okno(int f) { return Dialogs[static_cast<std::size_t>(f)].okno; }
+  static void open(int f, SPASE_DAT& root) { Open(f, root); }
+  static std::int16_t run(int f, SPASE_DAT& root) { return Run(f, root); }
+  static void redraw(int f, SPASE_DAT& root) { Redraw(f, root); }
+};
+
+// Opens a dialog's window in front with its first field to be focused
+// afresh; false when it could not be opened.
+inline bool open_in_front(tui::Okno& w, SPASE_DAT& root) {
+  shell::set_front_window(w);
+  tui::reset_field_focus();
+  return w.handle(tui::kOknoOpen, root.control) == tui::kDone;
+}
 
 // What every graph dialog answers alike. `Ops` gives the dialog's Okno and
 // its open, run and redraw for family f as static members.

@@ -286,18 +286,10 @@ void open(int family, SPASE_DAT& root) {
                w.title, {}, root.config);
   w.okno.title = w.title;
   build_body(family, family_record(root.model, family));
-  set_front_window(w.okno);
-  tui::reset_field_focus();
-  if (w.okno.handle(tui::kOknoOpen, root.control) == tui::kDone) redraw(family, root);
+  if (open_in_front(w.okno, root)) redraw(family, root);
 }
 
-// The dialog's part in the messages every graph dialog answers.
-struct Ops {
-  static tui::Okno& okno(int f) { return g[static_cast<std::size_t>(f)].okno; }
-  static void open(int f, SPASE_DAT& root) { graph_windows::open(f, root); }
-  static std::int16_t run(int f, SPASE_DAT& root) { return graph_windows::run(f, root); }
-  static void redraw(int f, SPASE_DAT& root) { graph_windows::redraw(f, root); }
-};
+using Ops = DialogOps<g, open, run, redraw>;
 
 }  // namespace
 
