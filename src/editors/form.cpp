@@ -11,7 +11,6 @@
 #include "tui/fields/choice_fields.h"
 #include "tui/fields/int_column.h"
 #include "tui/fields/int_field.h"
-#include "tui/fields/int_list_field.h"
 
 namespace arkn::editors {
 
@@ -71,9 +70,10 @@ std::int16_t choose_in_list(const tui::FieldPlace& p, const tui::FieldColors& co
   }
   // The line starts early enough to show the chosen number whole.
   v.first = static_cast<std::int16_t>(std::clamp<int>(v.first, 0, v.current));
-  while (
-      v.first<v.current&& static_cast<int>(list_text(list, v.first, v.current + 1).size())> p.width)
-    ++v.first;
+  const auto shown_width = [&] {
+    return static_cast<int>(list_text(list, v.first, v.current + 1).size());
+  };
+  while (v.first < v.current && shown_width() > p.width) ++v.first;
   tui::CursorHidden hidden(c);
   tui::draw_field_text(p, list_text(list, v.first, list.count), colors.normal);
   if (list.count > 0) {
