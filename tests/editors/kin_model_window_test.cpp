@@ -255,6 +255,23 @@ TEST_F(KinModelWindow, ASpatialModelOffersTheThirdUnknownZoAndB) {
   EXPECT_NEAR(root().model.vectors[1].par[2], std::numbers::pi / 2, 1e-12) << "B of vector 1";
 }
 
+TEST_F(KinModelWindow, AClickFocusesTheFieldUnderThePointer) {
+  four_bar(root().model);
+  open();
+  const auto click = [&](int col, int row) {
+    play("click " + std::to_string(cell_px(col)) + " " + std::to_string(cell_py(row)));
+  };
+  click(3 + 30, 11);  // "Связь", then once more to choose it
+  click(3 + 30, 11);
+  EXPECT_EQ(line(7), " ( )Начало     ( )Параметры  (*)Связь      ");
+  click(3 + 16, 11);
+  click(3 + 16, 11);
+  click(3 + 9, 4 + 15);  // the length of vector 4
+  play("text 0.45\nkey Enter");
+  EXPECT_DOUBLE_EQ(root().model.vectors[4].par[0], 0.45);
+  EXPECT_EQ(line(15), "   4   │ 0.45       180                    ");
+}
+
 TEST_F(KinModelWindow, PgUpAndPgDnGoThroughTheContoursInSolvingOrder) {
   MODEL& m = root().model;
   m.n_contur = 3;
