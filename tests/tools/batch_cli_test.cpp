@@ -114,7 +114,9 @@ TEST_F(BatchTool, FailuresExitWithTwoAndWriteNothing) {
       {{"report", "@kept.dat", "--dvs", "@fifo"}, "fifo: cannot read: not a regular file"},
       {{"report", "@kept.dat", "--dvs", "@"}, "cannot read: Is a directory"},
       {{"table", "@kept.dat", "--dvs", "@fifo"}, "fifo: cannot read: not a regular file"},
+#ifdef ARKN_BATCH_UI
       {{"ui", "--keys", "@fifo"}, "fifo: cannot read: not a regular file"},
+#endif
       {{"dump", "/proc/self/mem"}, "/proc/self/mem: cannot read: Input/output error"},
       {{"new", "@no/such/dir/out.dat"}, "cannot write: No such file or directory"},
       {{"new"}, "OUT.dat is required"},
