@@ -174,6 +174,13 @@ void take_over_attributes(int fd, const struct stat& old) {
   ::fchmod(fd, old.st_mode & 07777);
 }
 
+// True when `name` still names the file open as `fd`.
+bool still_named(int fd, const std::string& name) {
+  struct stat held {}, named {};
+  return ::fstat(fd, &held) == 0 && ::stat(name.c_str(), &named) == 0 &&
+         held.st_ino == named.st_ino && held.st_dev == named.st_dev;
+}
+
 // Makes the rename in `dir` durable; a failure here loses nothing already written.
 void sync_directory(const std::string& dir) {
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -269,12 +276,21 @@ FileStatus write_file_atomically(const std::string& file_name, std::string_view 
 }
 
 FileStatus append_file_atomically(const std::string& file_name, std::string_view bytes) {
-  std::string old;
-  FileStatus s = read_file_bytes(file_name, kMaxAppendedFile + 1, old);
-  if (!s && !s.missing()) return s;
-  if (old.size() > kMaxAppendedFile) return {kErrTooLarge};
-  old.append(bytes);
-  return write_file_atomically(file_name, old);
+  // Two programs appending to one report file must not lose either report:
+  // the file is locked while it is read and replaced, and one that waited
+  // for the lock and finds the file replaced starts again on the new one.
+  for (int attempt = 0;; ++attempt) {
+    Fd lock(::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (lock.get() >= 0 && ::flock(lock.get(), LOCK_EX) == 0 && attempt < kTempAttempts &&
+        !still_named(lock.get(), file_name))
+      continue;
+    std::string old;
+    FileStatus s = read_file_bytes(file_name, kMaxAppendedFile + 1, old);
+    if (!s && !s.missing()) return s;
+    if (old.size() > kMaxAppendedFile) return {kErrTooLarge};
+    old.append(bytes);
+    return write_file_atomically(file_name, old);
+  }
 }
 
 std::string file_error_text(int error) {

@@ -220,5 +220,30 @@ TEST(AppendFileAtomically, AppendsCreatesAndKeepsTheFileOnFailure) {
   EXPECT_EQ(append_file_atomically(dir.file("no/such.rep"), "x").error, ENOENT);
 }
 
+TEST(AppendFileAtomically, TwoProgramsAppendingAtOnceLoseNothing) {
+  TempDir dir;
+  const std::string f = dir.file("kinem.rep");
+  ASSERT_TRUE(append_file_atomically(f, "start\n"));
+  constexpr int kEach = 40;
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = ::fork();
+    if (children[c] == 0) {
+      for (int i = 0; i < kEach; ++i)
+        if (!append_file_atomically(f, std::string(1, static_cast<char>('x' + c)) + "\n")) ::_exit(1);
+      ::_exit(0);
+    }
+  }
+  for (pid_t p : children) {
+    int status = 0;
+    ::waitpid(p, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::string text = file_bytes(f);
+  EXPECT_TRUE(text.starts_with("start\n"));
+  EXPECT_EQ(std::count(text.begin(), text.end(), 'x'), kEach);
+  EXPECT_EQ(std::count(text.begin(), text.end(), 'y'), kEach);
+}
+
 }  // namespace
 }  // namespace arkn
