@@ -271,31 +271,38 @@ std::int16_t after_field(SPASE_DAT& root) {
   return kResDone;
 }
 
+// Where the editor stood before an event.
+struct Place {
+  int field;
+  tui::ListView rows;
+  int tab;
+  const CONTUR* contour;
+  int line;  // the body line of the focused field
+};
+
+Place place_now(MODEL& m) {
+  return {g.field, g.rows, g.view.tab, kin_current(m), kin_field_line(g.field)};
+}
+
+// The event goes to the focused field first, unless the window takes it
+// before; what the field gives up goes to the window. Then the lines that
+// changed are drawn again.
 std::int16_t run(SPASE_DAT& root) {
   Control& c = root.control;
-  const int field = g.field;
-  const tui::ListView rows = g.rows;
-  const int tab = g.view.tab, contour = g.view.contour;
-  const CONTUR* shown = kin_current(root.model);
-  const int stale = kin_field_line(field);
-  std::int16_t result = kResDone;
-  std::int16_t r = tui::kFieldKept;
-  if (!(tui::key_read(c) && window_first(c))) r = kin_run_field(g.field, root, c);
-  if (r == tui::kFieldLeave || (tui::key_read(c) && window_first(c))) {
-    r = tui::kFieldLeave;
-    result = after_field(root);
-  }
-  bool moved = g.field != field || g.rows.current != rows.current ||
-                     g.rows.first != rows.first || g.view.tab != tab || g.view.contour != contour;
+  const Place before = place_now(root.model);
+  const bool window_takes = tui::key_read(c) && window_first(c);
+  const std::int16_t r = window_takes ? tui::kFieldLeave : kin_run_field(g.field, root, c);
+  const std::int16_t result = r == tui::kFieldLeave ? after_field(root) : kResDone;
+  bool moved = g.field != before.field || g.rows.current != before.rows.current ||
+               g.rows.first != before.rows.first;
   // Another tab or another contour in the current entry: its tables from the top.
-  if (g.view.tab != tab || kin_current(root.model) != shown) {
+  if (g.view.tab != before.tab || kin_current(root.model) != before.contour) {
     g.rows = {};
     if (!kin_available(g.field, root.model)) g.field = kFieldTab;
     moved = true;
   }
   if (moved) tui::reset_field_focus();
-  if (result == kResDone && (moved || r == tui::kFieldChanged || r == tui::kFieldLeave))
-    redraw(root, false, stale);
+  if (result == kResDone && (moved || r != tui::kFieldKept)) redraw(root, false, before.line);
   return result;
 }
 
