@@ -48,6 +48,19 @@ TEST_F(UnitsWindow, SpaceAndDigitsChooseInTheFocusedGroupAndTheArrowsWalkTheGrou
   EXPECT_EQ(body(14, 39, 19), " (*) кг∙см∙см      ");
 }
 
+TEST_F(UnitsWindow, AChoiceOutOfRangeShowsNoMarkAndStaysUntilAUnitIsChosen) {
+  ED_IZM& u = root().model.units;
+  u.u_len = 9;
+  u.u_ang = -2;
+  play("key Alt+F4\nkey Alt+H\nkey Alt+7");
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(body(r, 0, 5), " ( ) ") << "line " << r;
+  for (int i = 0; i < 11; ++i) play("key Down");  // round all the groups to the angle
+  EXPECT_EQ(u.u_len, 9);
+  EXPECT_EQ(u.u_ang, -2);
+  play("key Space");
+  EXPECT_EQ(u.u_ang, 0) << "Space from no unit takes the first";
+}
+
 TEST_F(UnitsWindow, AClickChoosesTheUnitUnderThePointer) {
   play("click " + std::to_string(cell_px(2 + 30)) + " " + std::to_string(cell_py(3 + 14)));
   EXPECT_EQ(root().model.units.u_moment, 1);
