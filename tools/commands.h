@@ -27,6 +27,7 @@ void add_load_command(CLI::App& app);
 void add_table_command(CLI::App& app);
 void add_report_command(CLI::App& app);
 void add_dxf_command(CLI::App& app);
+void add_import_command(CLI::App& app);
 #ifdef ARKN_BATCH_UI
 void add_ui_command(CLI::App& app);
 void add_plans_command(CLI::App& app);

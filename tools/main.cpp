@@ -16,6 +16,7 @@ constexpr AddCommand kCommands[] = {
     arkn::batch::add_table_command,
     arkn::batch::add_report_command,
     arkn::batch::add_dxf_command,
+    arkn::batch::add_import_command,
 #ifdef ARKN_BATCH_UI
     arkn::batch::add_ui_command,
     arkn::batch::add_plans_command,

@@ -19,6 +19,8 @@ std::int16_t engine_editor(std::int16_t msg, SPASE_DAT& root);
 // Windows 103 and 104 of the engine sub-menu: open and save the diagram file.
 std::int16_t engine_open_dialog(std::int16_t msg, SPASE_DAT& root);
 std::int16_t engine_save_dialog(std::int16_t msg, SPASE_DAT& root);
+// Window 102: the import of a model of the older version.
+std::int16_t import_dialog(std::int16_t msg, SPASE_DAT& root);
 
 // Forget the state each window keeps between openings (a new run in the
 // same process: the tests).
@@ -27,5 +29,6 @@ void reset_increments_window();
 void reset_dxf_menu();
 void reset_engine_editor();
 void reset_engine_files();
+void reset_import_dialog();
 
 }  // namespace arkn::output

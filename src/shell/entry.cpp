@@ -213,6 +213,7 @@ void fresh_run() {
   output::reset_dxf_menu();
   output::reset_engine_editor();
   output::reset_engine_files();
+  output::reset_import_dialog();
   graph_windows::reset_graph_windows();
   plan_windows::reset_plan_windows();
   editors::reset_arg_editor();

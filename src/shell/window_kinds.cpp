@@ -62,7 +62,7 @@ constexpr Kind kKinds[] = {
     {Win::WindowKeys, kWinWindowKeys, window_keys_window, false},
     {Win::OpenFile, kWinOpenFile, open_file_dialog, false},
     {Win::SaveFile, kWinSaveFile, save_file_dialog, false},
-    {Win::Import, kWinImport, nullptr, false},
+    {Win::Import, kWinImport, output::import_dialog, false},
     {Win::DxfMenu, kWinDxfMenu, output::dxf_menu, false},
     {Win::LawOpen, kWinLawOpen, editors::law_open_dialog, false},
     {Win::LawSave, kWinLawSave, editors::law_save_dialog, false},

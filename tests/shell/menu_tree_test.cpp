@@ -117,11 +117,6 @@ TEST_F(MenuTree, TheLawSubMenusOpenInPlaceOfTheirPullDown) {
   EXPECT_EQ(cells(3, 23, 27), " 1. Открыть файл   DVS ... ");
 }
 
-TEST_F(MenuTree, ItemsOfWindowsNotYetBuiltLeaveOnlyThePullDownGone) {
-  play("key Alt+A\nkey Alt+5");
-  EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
-}
-
 TEST_F(MenuTree, TheEditorsClockItemRaisesTheOpenClock) {
   play("key Alt+H\nkey Alt+K");
   EXPECT_EQ(stack(), (std::vector<int>{23, 0})) << "raised, not opened twice";

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,6 +141,26 @@ TEST_F(BatchTool, FailuresExitWithTwoAndWriteNothing) {
   // Nothing left behind by the failed writes either.
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_FALSE(e.path().filename().string().starts_with(".~")) << e.path();
+}
+
+TEST_F(BatchTool, ImportReadsAnOlderTextModelAndRefusesABadOne) {
+  const std::string old = ARKN_SOURCE_DIR "/fuzz/corpus/import/crank_slider.txt";
+  Outcome o = run({"import", old, at("crank.dat")});
+  ASSERT_EQ(o.code, 0) << o.err;
+  auto m = std::make_unique<MODEL>();
+  const Bytes image = read_bytes(at("crank.dat"));
+  ASSERT_EQ(image.size(), 49086u);
+  from_image(*m, image);
+  EXPECT_EQ(m->n_pos, 36);
+  EXPECT_EQ(m->contur_order[0], 1);
+  EXPECT_EQ(m->file_name.str(), "crank.dat");
+  std::string bad = file_bytes(old);
+  bad.resize(bad.size() - 8);
+  write_all(at("cut.txt"), bad);
+  o = run({"import", at("cut.txt"), at("cut.dat")});
+  EXPECT_EQ(o.code, 2);
+  EXPECT_NE(o.err.find("файл оборван"), std::string::npos) << o.err;
+  EXPECT_FALSE(fs::exists(at("cut.dat")));
 }
 
 TEST_F(BatchTool, EverySubcommandHasHelp) {
