@@ -71,7 +71,10 @@ class SpawnSetup {
 
 // Writes all of `text`. SIGPIPE is held back meanwhile, so a spooler that ends
 // before reading everything makes the write fail instead of ending the program;
-// a SIGPIPE raised here is taken back before the mask is restored.
+// a SIGPIPE raised here is taken back before the mask is restored. A write
+// broken off by a signal ends the printing: the only signals the program
+// catches are those that stop it, and a spooler that never reads would hold
+// it for ever.
 bool write_all(int fd, std::string_view text) {
   sigset_t pipe_only, old, pending;
   sigemptyset(&pipe_only);
@@ -83,7 +86,6 @@ bool write_all(int fd, std::string_view text) {
   int error = 0;
   for (std::size_t done = 0; done < text.size();) {
     ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ok = false;
       error = errno;
@@ -99,11 +101,12 @@ bool write_all(int fd, std::string_view text) {
   return ok;
 }
 
-// Waits for the child and tells whether it ended with success.
+// Waits for the child and tells whether it ended with success. A signal that
+// breaks the wait off (a stop signal) ends it, the spooler left to finish
+// its job on its own.
 bool ended_well(pid_t pid) {
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return false;
+  if (::waitpid(pid, &status, 0) < 0) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -3,6 +3,10 @@
 #include "report/report_destinations.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -193,6 +197,38 @@ TEST(SpoolText, ASpoolerThatStopsReadingFailsWithoutEndingTheProgram) {
   EXPECT_EQ(spool_text(make_spooler(dir, "exec cat > '" + kept + "'").c_str(), big),
             SpoolResult::kPrinted);
   EXPECT_EQ(file_bytes(kept), big);
+}
+
+void on_signal(int) {}
+
+TEST(SpoolText, AStopSignalEndsTheWaitForASpoolerThatNeverReadsOrNeverEnds) {
+  TempDir dir;
+  const std::string pid_file = dir.file("spooler.pid");
+  const char* kSpoolers[] = {"exec sleep 30", "cat > /dev/null; exec sleep 30"};
+  for (const char* body : kSpoolers) {
+    SCOPED_TRACE(body);
+    const std::string spooler = make_spooler(dir, "echo $$ > '" + pid_file + "'; " + body);
+    std::filesystem::remove(pid_file);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      // As the program catches its stop signals: without SA_RESTART.
+      struct sigaction sa {};
+      sa.sa_handler = on_signal;
+      sigaction(SIGTERM, &sa, nullptr);
+      ::alarm(10);
+      const SpoolResult r = spool_text(spooler.c_str(), std::string(1 << 20, 'x'));
+      ::_exit(r == SpoolResult::kFailed ? 7 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+      if (std::filesystem::exists(pid_file)) ::kill(child, SIGTERM);
+      ::usleep(50 * 1000);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << status;
+    // The spooler was left to itself; the test ends it.
+    const std::string pid = file_bytes(pid_file);
+    if (!pid.empty()) ::kill(std::stoi(pid), SIGKILL);
+  }
 }
 
 }  // namespace
