@@ -63,9 +63,31 @@ bool MainLoop::pass() {
     open_exit_menu();
     return true;
   }
-  std::int16_t r = send(0, kMsgRun, root_);
+  std::int16_t r = bar_takes_key() ? run_bar() : send(0, kMsgRun, root_);
   if (r == kResNotMine) r = offer_below();
   return act(r);
+}
+
+// F10 and Alt with a hot key of the bar reach the bar from any window in
+// front that does not take that key itself, as if Esc had brought the bar
+// forward: most windows use up every key but Esc.
+bool MainLoop::bar_takes_key() const {
+  const WindowTable& t = windows();
+  if (!t.has(1) || t[0].handler == menu_bar || !is_bar_key(root_.control)) return false;
+  const tui::Okno* front = t[0].win;
+  return !(tui::alt_held(root_.control) && front != nullptr &&
+           front->takes_alt_key(root_.control.scan));
+}
+
+// The bar comes to the front and runs the key.
+std::int16_t MainLoop::run_bar() {
+  const int n = find_handler(menu_bar);
+  if (n < 0) return send(0, kMsgRun, root_);
+  {
+    CursorOff off(root_.control);
+    win_raise(n, root_);
+  }
+  return send(0, kMsgRun, root_);
 }
 
 // The window system asked to close the window: the exit menu comes to the

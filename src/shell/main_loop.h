@@ -32,6 +32,8 @@ class MainLoop {
 
  private:
   bool act(std::int16_t result);
+  bool bar_takes_key() const;
+  std::int16_t run_bar();
   std::int16_t offer_below();
   void pass_on();
   void only_bar();

@@ -44,10 +44,21 @@ std::int16_t open_pulldown(SPASE_DAT& root) {
   return kResDone;
 }
 
+// F10: the bar is selected at its first item, ready for Enter or the arrows.
+std::int16_t select_first(SPASE_DAT& root) {
+  tui::Menu& m = g_bar.menu;
+  m.previous = m.selected;
+  m.selected = 0;
+  m.handle(tui::kMenuDrawSelection, root.control);
+  clear_event(root.control);
+  return kResDone;
+}
+
 // The bar's run: the bar is never closed, and what it does not take goes to
 // the windows below only when it is the mouse's.
 std::int16_t run_bar(SPASE_DAT& root) {
   Control& c = root.control;
+  if (tui::ext_key(c, tui::kScanF10)) return select_first(root);
   const std::int16_t r = g_bar.menu.handle(tui::kMenuRun, c);
   switch (r) {
     case tui::kChosen:
@@ -67,6 +78,15 @@ std::int16_t run_bar(SPASE_DAT& root) {
 }
 
 }  // namespace
+
+bool is_bar_key(const Control& c) {
+  if (!tui::key_read(c) || c.key != 0) return false;
+  if (!tui::alt_held(c))
+    return c.scan == tui::kScanF10 && c.ctrl_up != 0 && !tui::shift_held(c);
+  for (const tui::MenuItemDef& item : kBarItems)
+    if (!item.end && item.hotkey == c.scan) return true;
+  return false;
+}
 
 std::int16_t menu_bar(std::int16_t msg, SPASE_DAT& root) {
   Control& c = root.control;

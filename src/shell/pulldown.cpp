@@ -41,6 +41,8 @@ void open_menu(MenuState& s, const MenuDef& def, bool framed, SPASE_DAT& root) {
   const std::int16_t edge = framed ? 1 : 0;
   s.menu.setup(def.number, edge, edge, def.col, def.row, def.width, def.height, kNoTitle,
                s.items, tui::kFixedSize, root.config);
+  // A pull-down closes and passes on every Alt + key it has no item for.
+  s.menu.okno.all_alt_keys = true;
   set_front_window(s.menu.okno);
   s.menu.handle(tui::kMenuOpen, root.control);
 }

@@ -8,6 +8,9 @@ namespace arkn::shell {
 
 // The menu bar and its pull-downs (menu_bar.cpp, menu_tree.cpp).
 std::int16_t menu_bar(std::int16_t msg, SPASE_DAT& root);
+// True when the last poll read a key that reaches the bar from any window:
+// F10, or Alt and the hot key of one of its items.
+bool is_bar_key(const Control& c);
 std::int16_t file_menu(std::int16_t msg, SPASE_DAT& root);
 std::int16_t editor_menu(std::int16_t msg, SPASE_DAT& root);
 std::int16_t run_menu(std::int16_t msg, SPASE_DAT& root);

@@ -28,6 +28,8 @@ Okno& Menu::setup(std::int16_t number, std::int16_t shadow, std::int16_t frame, 
     selected = previous = 0;
   }
   okno.setup(number, shadow, frame, col, row, width, height, zoom, title, items, config);
+  okno.own_alt_keys = hotkeys;
+  okno.n_own_alt_keys = count;
   okno.attr_body = config.menu_body;
   okno.attr_title = config.menu_title;
   okno.attr_aux1 = config.menu_spare1;

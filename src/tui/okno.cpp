@@ -88,4 +88,11 @@ std::int16_t Okno::reopen_if_moved(CellGeometry old, Control& c) {
   return r == kDone ? kRedrawMe : r;
 }
 
+bool Okno::takes_alt_key(std::uint8_t scan) const {
+  if (all_alt_keys) return true;
+  for (int k = 0; k < n_own_alt_keys; ++k)
+    if (own_alt_keys[k] == scan) return true;
+  return false;
+}
+
 }  // namespace arkn::tui

@@ -134,6 +134,14 @@ struct Okno {
 
   SavedPicture under;               // the picture under the window while it is open
 
+  // The Alt + keys the window takes itself, by second code: those of its menu
+  // (Menu::setup lists them), or every one when `all_alt_keys` is set (a
+  // pull-down, which passes on what it has no use for). The program's menu
+  // bar leaves these keys to the window in front.
+  const std::uint8_t* own_alt_keys = nullptr;
+  std::int16_t n_own_alt_keys = 0;
+  bool all_alt_keys = false;
+
   // Stores the geometry and texts the first time (state 0) and takes the six
   // colours and the page from the configuration every time.
   Okno& setup(std::int16_t number, std::int16_t shadow, std::int16_t frame, std::int16_t col,
@@ -165,6 +173,8 @@ struct Okno {
   std::int16_t draw_title(Control& c);
   // Is the current event for this window?
   bool hit(const Control& c) const;
+  // True when the window takes Alt + the key of second code `scan` itself.
+  bool takes_alt_key(std::uint8_t scan) const;
   // React to the current event: drag, zoom, close box, keyboard move/resize.
   std::int16_t run(Control& c);
   // F5 and the zoom box.

@@ -277,7 +277,7 @@ TEST_F(GraphWindow, DamagedSeriesStayInsideThePanel) {
   for (const auto& c : cases) {
     start({kCrankSlider});
     c.damage(root().model, nan, inf);
-    play("key Alt+H\nkey Alt+A\nkey Down\nkey Alt+A");
+    play("key Alt+H\nkey Alt+A\nkey Down");
     ASSERT_TRUE(running()) << c.what;
     const ZAV& z = root().model.zav;
     EXPECT_EQ(ring_color(z), static_cast<int>(getpixel(z.box[0] - 1, z.box[3] + 1))) << c.what;
