@@ -8,6 +8,7 @@
 #include "model/cp866.h"
 #include "output/name_dialog.h"
 #include "output/output_windows.h"
+#include "output/window_message.h"
 #include "shell/file_names.h"
 #include "shell/renew.h"
 #include "shell/status_line.h"
@@ -54,14 +55,8 @@ std::int16_t write_diagrams(SPASE_DAT& root) {
   return kResClose;
 }
 
-// The handler of one of the two dialogs.
-std::int16_t handle(NameDialog& d, bool save, std::int16_t msg, SPASE_DAT& root) {
-  if (msg == kMsgOpen) {
-    d.open(save ? kWinEngineSave : kWinEngineOpen, save ? " Записать файл " : " Открыть файл DVS ",
-           kDefaultDvsFile, root);
-    return kResDone;
-  }
-  if (msg != kMsgRun) return d.message(msg, root);
+// A pass of one of the two dialogs.
+std::int16_t run(NameDialog& d, bool save, SPASE_DAT& root) {
   switch (d.run(root)) {
     case NameEvent::Enter:
       return save ? write_diagrams(root) : read_diagrams(root);
@@ -72,6 +67,17 @@ std::int16_t handle(NameDialog& d, bool save, std::int16_t msg, SPASE_DAT& root)
     default:
       return kResDone;
   }
+}
+
+// The handler of one of the two dialogs.
+std::int16_t handle(NameDialog& d, bool save, std::int16_t msg, SPASE_DAT& root) {
+  auto open = [&](SPASE_DAT& r) {
+    d.open(save ? kWinEngineSave : kWinEngineOpen, save ? " Записать файл " : " Открыть файл DVS ",
+           kDefaultDvsFile, r);
+  };
+  auto redraw = [&](SPASE_DAT& r) { d.redraw(r); };
+  return window_message(msg, root, d.okno, open, [&](SPASE_DAT& r) { return run(d, save, r); },
+                        redraw);
 }
 
 }  // namespace

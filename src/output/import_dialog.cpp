@@ -9,6 +9,7 @@
 #include "model/import_file.h"
 #include "output/name_dialog.h"
 #include "output/output_windows.h"
+#include "output/window_message.h"
 #include "shell/file_names.h"
 #include "shell/renew.h"
 #include "shell/status_line.h"
@@ -53,14 +54,8 @@ std::int16_t import(SPASE_DAT& root) {
   return kResReopenAll;
 }
 
-}  // namespace
-
-std::int16_t import_dialog(std::int16_t msg, SPASE_DAT& root) {
-  if (msg == kMsgOpen) {
-    g.open(kWinImport, " Файл из ARK6_6", root.model.file_name.trimmed(), root);
-    return kResDone;
-  }
-  if (msg != kMsgRun) return g.message(msg, root);
+// What a pass of the dialog came to.
+std::int16_t run(SPASE_DAT& root) {
   switch (g.run(root)) {
     case NameEvent::Enter:
       return import(root);
@@ -71,6 +66,15 @@ std::int16_t import_dialog(std::int16_t msg, SPASE_DAT& root) {
     default:
       return kResDone;
   }
+}
+
+}  // namespace
+
+std::int16_t import_dialog(std::int16_t msg, SPASE_DAT& root) {
+  return window_message(
+      msg, root, g.okno,
+      [](SPASE_DAT& r) { g.open(kWinImport, " Файл из ARK6_6", r.model.file_name.trimmed(), r); },
+      run, [](SPASE_DAT& r) { g.redraw(r); });
 }
 
 void reset_import_dialog() { renew(g); }

@@ -9,6 +9,7 @@
 #include "model/cp866.h"
 #include "model/limits.h"
 #include "output/output_windows.h"
+#include "output/window_message.h"
 #include "shell/dialog_text.h"
 #include "shell/renew.h"
 #include "shell/window_numbers.h"
@@ -196,24 +197,7 @@ std::int16_t run(SPASE_DAT& root) {
 }  // namespace
 
 std::int16_t increments_window(std::int16_t msg, SPASE_DAT& root) {
-  switch (msg) {
-    case kMsgOpen:
-      open(root);
-      return kResDone;
-    case kMsgRun:
-      return run(root);
-    case kMsgClose:
-      return g.okno.close(root.control);
-    case kMsgHit:
-      return g.okno.hit(root.control) ? 1 : 0;
-    case kMsgRedraw:
-    case kMsgTitle:
-    case kMsgModelChanged:
-      redraw(root);
-      return kResDone;
-    default:
-      return kResDone;
-  }
+  return window_message(msg, root, g.okno, open, run, redraw);
 }
 
 void reset_increments_window() { renew(g); }

@@ -4,7 +4,6 @@
 
 #include "model/cp866.h"
 #include "shell/dialog_text.h"
-#include "shell/handler.h"
 #include "shell/window_table.h"
 #include "tui/codes.h"
 #include "tui/fields/text_field.h"
@@ -68,22 +67,6 @@ std::string NameDialog::typed() const {
   std::string s(name.begin(), name.end());
   const std::size_t end = s.find_last_not_of(' ');
   return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-}
-
-std::int16_t NameDialog::message(std::int16_t msg, SPASE_DAT& root) {
-  switch (msg) {
-    case shell::kMsgClose:
-      return okno.close(root.control);
-    case shell::kMsgHit:
-      return okno.hit(root.control) ? 1 : 0;
-    case shell::kMsgRedraw:
-    case shell::kMsgTitle:
-    case shell::kMsgModelChanged:
-      redraw(root);
-      return shell::kResDone;
-    default:
-      return shell::kResDone;
-  }
 }
 
 }  // namespace arkn::output

@@ -32,8 +32,6 @@ struct NameDialog {
   NameEvent run(SPASE_DAT& root);
   // The name typed, without the blanks that pad it (CP866).
   std::string typed() const;
-  // The answers to the messages of the window protocol other than run.
-  std::int16_t message(std::int16_t msg, SPASE_DAT& root);
 };
 
 }  // namespace arkn::output

@@ -8,6 +8,7 @@
 #include "model/cp866.h"
 #include "output/output_windows.h"
 #include "output/report_screen.h"
+#include "output/window_message.h"
 #include "report/report_destinations.h"
 #include "shell/dialog_text.h"
 #include "shell/pulldown.h"
@@ -368,24 +369,7 @@ std::int16_t run(SPASE_DAT& root) {
 }  // namespace
 
 std::int16_t report_dialog(std::int16_t msg, SPASE_DAT& root) {
-  switch (msg) {
-    case kMsgOpen:
-      open(root);
-      return kResDone;
-    case kMsgRun:
-      return run(root);
-    case kMsgClose:
-      return g.okno.close(root.control);
-    case kMsgHit:
-      return g.okno.hit(root.control) ? 1 : 0;
-    case kMsgRedraw:
-    case kMsgTitle:
-    case kMsgModelChanged:
-      redraw(root);
-      return kResDone;
-    default:
-      return kResDone;
-  }
+  return window_message(msg, root, g.okno, open, run, redraw);
 }
 
 void reset_report_dialog() { renew(g); }
