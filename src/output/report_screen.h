@@ -1,6 +1,8 @@
 #pragma once
 // The report writer's messages on the screen, and its wait for a key read
 // from the keyboard the program polls.
+#include <string>
+
 #include "app/spase_dat.h"
 #include "report/report_messages.h"
 
@@ -14,6 +16,7 @@ class ScreenMessages : public ReportMessages {
 
  private:
   SPASE_DAT& root_;
+  std::string bottom_;  // what the writer put on the bottom row, from column 2
 };
 
 }  // namespace arkn::output

@@ -83,6 +83,8 @@ TEST_F(ReportDialog, EnterWritesTheChosenSectionsAsTheBatchToolDoes) {
   EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
   // The name goes over the label's last blank.
   EXPECT_EQ(cells(root().control.rows - 1, 2, 26), " Записано в файл:kinem.rep");
+  EXPECT_EQ(bottom_row().find("name.dat"), std::string::npos)
+      << "the longer message of the load is gone";
   ASSERT_TRUE(fs::exists(at("kinem.rep")));
   EXPECT_EQ(testing::file_bytes(at("kinem.rep")), batch_report("model,params,mass_centres"));
 }
