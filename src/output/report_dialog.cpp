@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "graph_windows/graph_dialogs.h"
+#include "kinematics/recompute_series.h"
 #include "model/cp866.h"
 #include "output/output_windows.h"
 #include "output/report_screen.h"
@@ -52,12 +54,13 @@ constexpr const char* kLines[kHeight] = {
     " [ ] Приращения,1,2 произ(F2) [ ] Координаты центра масс",
 };
 
-// Window numbers of the settings that F2 opens.
-constexpr std::int16_t kSumsSettings = 201;
-constexpr std::int16_t kDepsSettings = 191;
-constexpr std::int16_t kReducedSettings = 261;
-constexpr std::int16_t kIndicatorSettings = 271;
-constexpr std::int16_t kAngleSettings = 251;
+// What F2 opens: the numbering dialog of a graph family (windows 191, 201,
+// 251, 261, 271), or the increments window.
+constexpr std::int16_t kSumsSettings = kFamilySums;
+constexpr std::int16_t kDepsSettings = kFamilyDependencies;
+constexpr std::int16_t kReducedSettings = kFamilyReduced;
+constexpr std::int16_t kIndicatorSettings = kFamilyIndicators;
+constexpr std::int16_t kAngleSettings = kFamilyAngles;
 constexpr std::int16_t kNoSettings = -1;
 
 enum class Kind { Check, Text, Radio };
@@ -284,13 +287,30 @@ std::int16_t write(SPASE_DAT& root) {
   return kResClose;
 }
 
+// A graph family's numbering dialog in front of the report dialog. Sideways
+// from its count it hands the key on to the window below, which in front of
+// its graph window opens the neighbouring dialog; here the loop would follow
+// that key with an Enter and write the report, so the dialog only closes.
+template <int Family>
+std::int16_t numbering_in_front(std::int16_t msg, SPASE_DAT& root) {
+  const std::int16_t r = graph_windows::numbering_dialog(Family)(msg, root);
+  return msg == kMsgRun && r == kResPassOn ? kResClose : r;
+}
+constexpr Handler kNumberingInFront[] = {
+    numbering_in_front<kFamilyDependencies>, numbering_in_front<kFamilySums>,
+    numbering_in_front<kFamilyAngles>, numbering_in_front<kFamilyReduced>,
+    numbering_in_front<kFamilyIndicators>};
+
 // F2 on a section with settings: their window comes in front of the dialog,
-// or forward when it is open already. Nothing happens for a window the
-// program does not have.
-std::int16_t open_settings(std::int16_t number, SPASE_DAT& root) {
-  const Handler h = handler_of_number(number);
+// or forward when it is open already (a numbering dialog also when its graph
+// window opened it).
+std::int16_t open_settings(std::int16_t settings, SPASE_DAT& root) {
+  const bool increments = settings == kWinIncrements;
+  const Handler h = increments ? handler_of_number(kWinIncrements)
+                               : kNumberingInFront[static_cast<std::size_t>(settings)];
   if (h == nullptr) return kResDone;
-  const int n = find_handler(h);
+  int n = find_handler(h);
+  if (n < 0 && !increments) n = find_handler(graph_windows::numbering_dialog(settings));
   if (n > 0) {
     win_raise(n, root);
     return kResDone;

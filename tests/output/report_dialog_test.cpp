@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/model_file.h"
-#include "shell/window_kinds.h"
 #include "shell_fixture.h"
 #include "support/run_program.h"
 
@@ -155,15 +154,37 @@ TEST_F(ReportDialog, F2OnTheIncrementsOpensTheirWindowInFront) {
   EXPECT_TRUE(on_screen("  (*) длина  ( ) угол   вектора N: 3"));
 }
 
-TEST_F(ReportDialog, F2OnASectionWithoutSettingsOrTheirWindowKeepsTheDialog) {
+TEST_F(ReportDialog, F2OpensTheNumberingDialogOfAGraphFamily) {
+  root().model.prn_op.to_file = 1;
   open_dialog();
   play("key F2");
-  EXPECT_EQ(stack(), (std::vector<int>{17, 0, 23})) << "printer: no settings";
-  play(to_field(15) + "key F2");
-  if (handler_of_number(191) == nullptr)
-    EXPECT_EQ(stack(), (std::vector<int>{17, 0, 23}));
-  else
-    EXPECT_EQ(stack().front(), 191);
+  EXPECT_EQ(stack(), (std::vector<int>{17, 0, 23})) << "the printer has no settings";
+  // From the first field: the dependencies (field 15), then the sums (13),
+  // the angles (23), the reduced loads (20) and the indicators (21).
+  auto keys = [](const char* key, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += std::string("key ") + key + "\n";
+    return s;
+  };
+  const std::pair<std::string, int> sections[] = {{to_field(15), 191},
+                                                  {keys("Up", 2), 201},
+                                                  {keys("Right", 10), 251},
+                                                  {keys("Up", 3), 261},
+                                                  {keys("Right", 1), 271}};
+  for (const auto& [moves, number] : sections) {
+    play(moves + "key F2");
+    ASSERT_EQ(stack(), (std::vector<int>{number, 17, 0, 23})) << number;
+    play("key Esc");
+    ASSERT_EQ(stack(), (std::vector<int>{17, 0, 23})) << number;
+  }
+  play(keys("Up", 6));  // back to the dependencies
+  // Sideways from the numbering dialog's count only closes it here: the
+  // report dialog takes no key of it, and no Enter, so writes nothing.
+  play("key F2\nkey Right");
+  EXPECT_EQ(stack(), (std::vector<int>{17, 0, 23}));
+  EXPECT_FALSE(fs::exists(at("kinem.rep"))) << "no report was written";
+  play("key Enter");
+  EXPECT_TRUE(fs::exists(at("kinem.rep"))) << "a real Enter writes it";
 }
 
 }  // namespace
