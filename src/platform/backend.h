@@ -71,6 +71,9 @@ class Backend {
   virtual void idle() = 0;
   // The program moved the pointer (mouse_goto) to screen pixel (x, y).
   virtual void warp_pointer(int x, int y) = 0;
+  // True when no input will ever come again (a script played to its end), so
+  // that a routine waiting in a loop of its own for a key stops waiting.
+  virtual bool exhausted() const { return false; }
 };
 
 // The back end the poll and the mouse calls use (not owned); nullptr = none.

@@ -32,6 +32,7 @@ class HeadlessBackend final : public Backend {
   void delay(int ms) override { clock_ms_ += ms; }
   void idle() override { clock_ms_ += kFrameMs; }
   void warp_pointer(int, int) override {}
+  bool exhausted() const override { return finished(); }
 
   // Virtual milliseconds since the start.
   std::int64_t clock_ms() const { return clock_ms_; }

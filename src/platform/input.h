@@ -48,7 +48,8 @@ struct PickPoint {
 // point 1, in `color` by XOR, the mouse kept in the box (x_min..x_max,
 // y_min..y_max). A left click or Enter confirms a point, the arrows move it by
 // a pixel, Escape ends at once keeping what was stored. Both points start at
-// (x0, y0). Returns after the second confirmation or Escape.
+// (x0, y0). Returns after the second confirmation or Escape, or when the
+// back end says no input will come again.
 void pick_points(int color, PickPoint points[2], int x0, int y0, PickPoint min, PickPoint max);
 
 // Forgets the poll's first-call state and the cursor (for a new run or a test).

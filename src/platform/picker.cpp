@@ -57,6 +57,9 @@ void pick_points(int color, PickPoint points[2], int x0, int y0, PickPoint min, 
   int phase = 0;
   bool was_down = input_state().mouse.left;
   for (;;) {
+    // A played script that ends inside the picker ends it as Escape does.
+    const Backend* b = current_backend();
+    if (b && b->exhausted()) break;
     mouse_goto(cur.x, cur.y);
     marker(phase, points[0], cur);
     poll(t);

@@ -190,5 +190,14 @@ TEST_F(InputTest, PickerEscapeKeepsWhatWasStored) {
   EXPECT_EQ(pts[1].x, 50);
 }
 
+TEST_F(InputTest, APickerWaitingOnAPlayedScriptEndsAsEscapeDoes) {
+  play("wait 0\nmove 70 80\n", {{}, false});
+  poll(c_);
+  PickPoint pts[2];
+  pick_points(BLUE, pts, 50, 60, {0, 0}, {639, 479});
+  EXPECT_EQ(pts[0].x, 70) << "what was stored stays";
+  EXPECT_EQ(getwritemode(), COPY_PUT);
+}
+
 }  // namespace
 }  // namespace arkn
