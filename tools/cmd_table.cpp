@@ -9,6 +9,7 @@
 #include "batch_io.h"
 #include "commands.h"
 #include "kinematics/cycle.h"
+#include "kinematics/cycle_events.h"
 #include "kinematics/module_message.h"
 #include "model/access.h"
 #include "model/cp866.h"
@@ -22,6 +23,7 @@ struct TableArgs {
   std::string deriv;          // "", "exact" or "numeric"
   std::string units = "internal";
   std::string dvs;            // engine-diagram file to apply first
+  bool flags = false;         // a last column with what the contours met
 };
 
 // The undefined-module message of each contour once per cycle, on stderr.
@@ -44,8 +46,9 @@ double shown(const MODEL& m, bool display, int par, double value) {
   return q ? value * unit_factor(m.units, *q) : value;
 }
 
-// One CSV row per vector of used_vec at this position.
-void print_rows(std::string& out, const MODEL& m, int pos, bool display) {
+// One CSV row per vector of used_vec at this position; `flags` is the text of
+// the flags column, or nullptr without it.
+void print_rows(std::string& out, const MODEL& m, int pos, bool display, const char* flags) {
   char buf[64];
   auto num = [&](double x) {
     std::snprintf(buf, sizeof buf, ",%.17g", x);
@@ -62,18 +65,26 @@ void print_rows(std::string& out, const MODEL& m, int pos, bool display) {
     for (int p = 0; p < 3; ++p) num(shown(m, display, p, v->par[p]));
     for (int p = 0; p < 3; ++p) num(shown(m, display, kParV + p, v->vel[p]));
     for (int p = 0; p < 3; ++p) num(shown(m, display, kParW + p, v->acc[p]));
+    if (flags) (out += ',') += flags;
     out += '\n';
   }
 }
 
-// Reports the contours left open at this position on stderr.
-void report_open(const MODEL& m, int pos, bool display) {
+// Reports what the contours met at this position on stderr, one line per
+// event: open (with where and by how much), singular, branch changed.
+void report_events(const MODEL& m, const CycleEvents& events, int pos, bool display) {
   for (int k = 0; k < contur_count(m); ++k) {
     const int c = m.contur_order[k];
-    if (c < 0 || c >= kMaxContur || !m.conturs[c].close.open) continue;
-    const Close_Contur& cl = m.conturs[c].close;
-    std::fprintf(stderr, "position %d: contour %d open at vector %d by %.17g\n", pos, c, cl.vec,
-                 shown(m, display, kParL, cl.delta));
+    if (c < 0 || c >= kMaxContur) continue;
+    const ContourEvent& e = events.at[pos][c];
+    if (e.flags & kEventOpen)
+      std::fprintf(stderr, "position %d: contour %d open at vector %d by %.17g\n", pos, c, e.vec,
+                   shown(m, display, kParL, e.delta));
+    if (e.flags & kEventSingular)
+      std::fprintf(stderr, "position %d: contour %d singular, rates held from the previous position\n",
+                   pos, c);
+    if (e.flags & kEventBranch)
+      std::fprintf(stderr, "position %d: contour %d changed assembly branch\n", pos, c);
   }
 }
 
@@ -85,10 +96,12 @@ void run_table(const TableArgs& args) {
   const bool display = (args.units == "display");
   MessageOnce once;
   set_module_message_sink(&print_module_message, &once);
-  std::string out = "pos,t,vec,L,A,B,V,Q,dB,W,E,ddB\n";
-  run_cycle(model, [&](MODEL& m, int pos) {
-    print_rows(out, m, pos, display);
-    report_open(m, pos, display);
+  std::string out = "pos,t,vec,L,A,B,V,Q,dB,W,E,ddB";
+  out += args.flags ? ",flags\n" : "\n";
+  auto events = std::make_unique<CycleEvents>();
+  run_cycle(model, *events, [&](MODEL& m, int pos) {
+    print_rows(out, m, pos, display, args.flags ? event_flags_text(events->flags_at(pos)) : nullptr);
+    report_events(m, *events, pos, display);
   });
   set_module_message_sink(nullptr, nullptr);
   write_stdout(out);
@@ -101,7 +114,8 @@ void add_table_command(CLI::App& app) {
       "table",
       "Run one calculation cycle and print every vector of every position as CSV:\n"
       "pos,t,vec,L,A,B,V,Q,dB,W,E,ddB, one row per position and vector of the used list.\n"
-      "Open contours and undefined modules are reported on stderr.");
+      "Open contours, singular derivative systems, changes of assembly branch and undefined\n"
+      "modules are reported on stderr.");
   auto args = std::make_shared<TableArgs>();
   cmd->add_option("IN.dat", args->in, "model file to read")->required();
   cmd->add_option("--deriv", args->deriv, "derivatives for this run instead of the model's choice")
@@ -110,6 +124,9 @@ void add_table_command(CLI::App& app) {
       ->check(CLI::IsMember({"internal", "display"}))
       ->default_str("internal");
   cmd->add_option("--dvs", args->dvs, "engine-diagram file whose diagrams are applied first");
+  cmd->add_flag("--flags", args->flags,
+                "add a column flags: open, singular, branch (joined by +) where any contour of the\n"
+                "position met them, empty where all is well");
   cmd->callback([args] { run_table(*args); });
 }
 

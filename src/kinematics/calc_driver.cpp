@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kinematics/closing_modules.h"
+#include "kinematics/cycle_events.h"
 #include "kinematics/cycle_plan.h"
 #include "kinematics/exact_derivatives.h"
 #include "kinematics/general_closing.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr double kMinStep = 1e-8;       // |dt| below which nothing is differentiated
 constexpr double kMinStartStep = 1e-7;  // |dt| needed for an argument's velocity at position 0
 constexpr double kSameValue = 1e-9;     // relative change taken as no change
+constexpr double kSameRoot = 1e-9;      // rad between two assemblies taken as one
 
 // How a contour's closing ended at one position: the result a caller can
 // keep per contour and position.
@@ -158,12 +160,19 @@ void follow_links(void* user) {
   apply_driven_chains(*f->plan, f->vectors);
 }
 
+// How a contour's solve at one position ended, for the event table.
+struct Outcome {
+  Solved solved = Solved::yes;
+  bool bodies = false;      // the link pre-pass solved it, not the module
+  bool rates_held = false;  // the derivative system was singular: rates kept
+};
+
 // Solves one planned contour at position pos: links, module and, when
 // `derivs`, the derivatives of its functions. A contour that nothing solves
 // (module 0 without independent functions, a module of absent vectors, an
 // undefined module) keeps its functions as they were, rates included; one the
 // general closing leaves open keeps its rates too.
-Solved solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool derivs) {
+Outcome solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool derivs) {
   CONTUR& c = m.conturs[p.index];
   const int variant = effective_variant(c, pos);
   const Moment at{pos, dt, derivs, variant, m.deriv_mode == 1};
@@ -173,39 +182,139 @@ Solved solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool der
   const Remembered before = numeric ? remember(m, p.numeric) : Remembered{};
 
   // Without chains the pre-pass has nothing to do.
-  bool bodies = false;
+  Outcome out;
   if (links.n_chain > 0) {
     const PrepassInput in{c, p.span(), m.space_mode, variant, args_in_use(m)};
-    bodies = run_links(in, links, vs) != 0;
+    out.bodies = run_links(in, links, vs) != 0;
   }
-  Solved s = Solved::yes;
-  if (!bodies) {
+  Solved& s = out.solved;
+  if (!out.bodies) {
     s = run_module(m, p, at);
     if (s == Solved::undefined) report_undefined_module(p.index, dependence_text(p.general.why));
     // Followers of the functions that no body procedure took care of.
     if (links.n_hit > 0) apply_driven_chains(links, vs);
-    if (s == Solved::nothing || s == Solved::undefined) return s;
+    if (s == Solved::nothing || s == Solved::undefined) return out;
   }
-  if (!derivs) return s;
+  if (!derivs) return out;
   if (numeric) {
     numeric_derivatives(m, p.numeric, before, pos, dt);
     if (links.n_hit > 0) apply_driven_chains(links, vs);
-    return s;
+    return out;
   }
   // The exact rates of an open contour would be those of a contour that is not there.
-  if (s != Solved::yes) return s;
+  if (s != Solved::yes) return out;
+  int r;
   if (links.n_hit == 0) {
-    exact_derivatives(p.derivs, p.span(), vs);
+    r = exact_derivatives(p.derivs, p.span(), vs);
   } else {
     FollowCtx ctx{&links, vs};
-    linked_derivatives(p.derivs, p.span(), vs, {&follow_links, &ctx});
+    r = linked_derivatives(p.derivs, p.span(), vs, {&follow_links, &ctx});
   }
-  return s;
+  // With two functions or more a skipped solve means a singular matrix.
+  out.rates_held = r == kSkipped && p.derivs.n_fn >= 2;
+  return out;
+}
+
+// ---- The event table -------------------------------------------------------
+
+// The two assemblies of modules 3 and 4 at one position, told apart by the
+// functions' angles: the previous position's values and rates, taken before
+// the solve, predict where the cycle is heading.
+struct BranchWatch {
+  bool on = false;       // the contour is watched at this position
+  double angle[2] = {};  // the previous angles of F, G (module 4) or T (module 3)
+  double rate[2] = {};   // their rates, rad/s
+};
+
+// Whether the contour's assembly rule depends on its variant.
+bool has_variants(const ContourPlan& p) {
+  return p.closing == Closing::length_angle || p.closing == Closing::two_angles ||
+         (p.closing == Closing::general && p.general.rule != BranchRule::none);
+}
+
+// The watch over a module 3 or 4 contour before its solve at pos, when the
+// previous position was recorded and closed cleanly.
+BranchWatch watch_before(const ContourPlan& p, const CycleEvents& ev, int pos) {
+  BranchWatch w;
+  if (pos == 0 || ev.last != pos - 1 || ev.at[pos - 1][p.index].flags != 0) return w;
+  if (p.closing == Closing::two_angles) {
+    for (int k = 0; k < 2; ++k) {
+      w.angle[k] = p.own[k]->par[kParA];
+      w.rate[k] = p.own[k]->vel[kParA];
+    }
+    w.on = true;
+  } else if (p.closing == Closing::length_angle) {
+    w.angle[0] = p.own[1]->par[kParA];
+    w.rate[0] = p.own[1]->vel[kParA];
+    w.on = true;
+  }
+  return w;
+}
+
+// Whether the solve went to the other assembly than the one the previous
+// position leads to. The other root is the mirror image of the solution:
+// module 4 mirrors F and G in the diagonal F + G, module 3 mirrors T in the
+// normal to S. The root nearer to the prediction x + ẋ·dt is the one the
+// mechanism moves on; a jump is the solution landing on the farther one.
+bool jumped(const ContourPlan& p, const BranchWatch& w, double dt) {
+  double chosen = 0, other = 0, apart = 0;
+  auto miss = [&](int k, double now, double mirror) {
+    const double predicted = w.angle[k] + w.rate[k] * dt;
+    chosen += std::abs(norm_angle(now - predicted));
+    other += std::abs(norm_angle(mirror - predicted));
+    apart += std::abs(norm_angle(now - mirror));
+  };
+  if (p.closing == Closing::two_angles) {
+    const Vector& f = *p.own[0];
+    const Vector& g = *p.own[1];
+    const double lf = f.par[kParL], lg = g.par[kParL];
+    const double af = f.par[kParA], ag = g.par[kParA];
+    const double ad = std::atan2(lf * std::sin(af) + lg * std::sin(ag),
+                                 lf * std::cos(af) + lg * std::cos(ag));
+    miss(0, af, 2 * ad - af);
+    miss(1, ag, 2 * ad - ag);
+  } else {
+    const double as = p.own[0]->par[kParA], at = p.own[1]->par[kParA];
+    miss(0, at, 2 * as + kPi - at);
+  }
+  // Where the two roots meet (a dead centre) neither is the other.
+  return apart > kSameRoot && other < chosen;
+}
+
+// The entry of one contour at one position.
+ContourEvent contour_event(const MODEL& m, const ContourPlan& p, const Outcome& o,
+                           const BranchWatch& w, int pos, double dt) {
+  ContourEvent e;
+  const CONTUR& c = m.conturs[p.index];
+  if (o.solved == Solved::open || o.solved == Solved::singular || c.close.open != 0) {
+    e.flags |= kEventOpen;
+    e.vec = c.close.vec;
+    e.delta = c.close.delta;
+  }
+  if (o.rates_held || o.solved == Solved::singular) e.flags |= kEventSingular;
+  if (e.flags & (kEventOpen | kEventSingular)) return e;
+  const bool switched =
+      pos > 0 && has_variants(p) && effective_variant(c, pos - 1) != effective_variant(c, pos);
+  if (switched || (w.on && !o.bodies && jumped(p, w, dt))) e.flags |= kEventBranch;
+  return e;
 }
 
 // Every planned contour in solving order.
 void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, bool derivs) {
   for (int k = 0; k < plan.n; ++k) solve_contur(m, plan.contour[k], pos, dt, derivs);
+}
+
+// Every planned contour in solving order, each entered in the event table.
+void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, CycleEvents& ev) {
+  auto& row = ev.at[static_cast<std::size_t>(pos)];
+  row = {};
+  for (int k = 0; k < plan.n; ++k) {
+    const ContourPlan& p = plan.contour[k];
+    const BranchWatch w = watch_before(p, ev, pos);
+    const Outcome o = solve_contur(m, p, pos, dt, true);
+    row[static_cast<std::size_t>(p.index)] = contour_event(m, p, o, w, pos, dt);
+  }
+  ev.last = pos;
 }
 
 }  // namespace
@@ -234,10 +343,24 @@ void solve_position(MODEL& m, const CyclePlan& plan) {
   solve_conturs(m, plan, pos, dt, true);
 }
 
+void solve_position(MODEL& m, const CyclePlan& plan, CycleEvents& events) {
+  const int pos = current_pos(m);
+  const double dt = time_step(m, pos);
+  set_arguments(plan, pos, dt);
+  if (pos == 0) events.clear();
+  solve_conturs(m, plan, pos, dt, events);
+}
+
 void solve_position(MODEL& m) {
   CyclePlan plan;
   plan_cycle(m, plan);
   solve_position(m, plan);
+}
+
+void solve_position(MODEL& m, CycleEvents& events) {
+  CyclePlan plan;
+  plan_cycle(m, plan);
+  solve_position(m, plan, events);
 }
 
 void solve_geometry(MODEL& m) {

@@ -5,6 +5,7 @@
 // needs a whole cycle runs the positions in ascending order (see cycle.h):
 // the backward differences of position k are right only when position k - 1
 // was the last one solved.
+#include "kinematics/cycle_events.h"
 #include "kinematics/cycle_plan.h"
 #include "model/model.h"
 
@@ -19,6 +20,13 @@ void solve_position(MODEL& model);
 // As solve_position, with the structure planned beforehand by plan_cycle for
 // this model: what a cycle calls at each of its positions.
 void solve_position(MODEL& model, const CyclePlan& plan);
+
+// As solve_position, entering what each contour met in `events`: position 0
+// starts the table afresh, and the branch of a position is judged against the
+// previous one when that was the last recorded. The values are the same as
+// without the table.
+void solve_position(MODEL& model, const CyclePlan& plan, CycleEvents& events);
+void solve_position(MODEL& model, CycleEvents& events);
 
 // Re-solves the contours at the argument values the vectors already hold:
 // no argument is set and no derivative is computed.

@@ -1,17 +1,21 @@
 // The two calculation windows: " Расчет " runs through the positions, one per
 // pass of the main loop, and " Расчет пошагово" one position per key. After
 // each position every window is told that the model changed, so plans and
-// graphs follow the calculation.
+// graphs follow the calculation. The first thing the cycle meets that a
+// designer must hear of (a contour left open, a dead centre, a change of
+// assembly) is said on the bottom row.
 #include <cstdio>
 #include <string>
 
 #include "kinematics/calc_driver.h"
+#include "kinematics/cycle_events.h"
 #include "model/access.h"
 #include "model/cp866.h"
 #include "model/model_ops.h"
 #include "shell/dialog_text.h"
 #include "shell/renew.h"
 #include "shell/shell_windows.h"
+#include "shell/status_line.h"
 #include "shell/window_numbers.h"
 #include "shell/window_table.h"
 #include "tui/codes.h"
@@ -47,8 +51,29 @@ struct CalcWindow {
 
 struct State {
   CalcWindow calc, step;
+  CycleEvents events;  // what the running cycle met, position by position
+  bool told = false;   // the cycle's first event is on the bottom row
 };
 State g;
+
+// The bottom-row texts of the events, with the position and the contour record.
+constexpr const char* kOpenText = " Положение %d: контур %d не замкнут ";
+constexpr const char* kSingularText = " Положение %d: мертвая точка, контур %d ";
+constexpr const char* kBranchText = " Положение %d: смена сборки, контур %d ";
+
+// Says the first event of the cycle on the bottom row once it has happened.
+void tell_first_event(SPASE_DAT& root) {
+  if (g.told) return;
+  const FirstEvent e = first_event(g.events);
+  if (e.pos < 0) return;
+  const char* text = e.flag == kEventOpen       ? kOpenText
+                     : e.flag == kEventSingular ? kSingularText
+                                                : kBranchText;
+  char line[80];
+  std::snprintf(line, sizeof line, cp866(text).c_str(), e.pos, e.contur);
+  show_bottom_message(root, line);
+  g.told = true;
+}
 
 // The lines of the window with the current position.
 void build_body(CalcWindow& w, const Layout& l, const MODEL& m) {
@@ -86,8 +111,10 @@ std::int16_t advance(CalcWindow& w, const Layout& l, SPASE_DAT& root, bool esc) 
     if (m.cur_pos == 0) {
       w.state = kRunning;
       complete_args(m);
+      g.told = false;
     }
-    solve_position(m);
+    solve_position(m, g.events);
+    tell_first_event(root);
     build_body(w, l, m);
     w.okno.draw(root.control);
     if (!esc) return kResModelChanged;

@@ -38,12 +38,14 @@ TEST(Cycle, AllocatesNothing) {
   models.push_back(spatial_strut());
   models.back()->conturs[0].module = 12;
   set_module_message_sink(&ignore, nullptr);
+  auto events = std::make_unique<CycleEvents>();
   for (int mode : {0, 1})
     for (auto& m : models) {
       m->deriv_mode = static_cast<std::int16_t>(mode);
       m->cur_pos = 40;
       const long before = g_allocations.load();
       run_cycle(*m);
+      run_cycle(*m, *events, [](MODEL&, int) {});  // with the event table
       EXPECT_EQ(g_allocations.load() - before, 0);
     }
   set_module_message_sink(nullptr, nullptr);

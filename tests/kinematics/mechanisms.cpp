@@ -88,6 +88,38 @@ std::unique_ptr<MODEL> six_bar() {
   return m;
 }
 
+// A crank-slider driven by its slider, as an engine is: the slider's length
+// goes 3 → 1 m over positions 0..36 and back to 3 m at 71. The crank (1 m)
+// and the rod (2 m) are stretched at 3 m and folded at 1 m: dead centres at
+// positions 0, 36 and 71 exactly. Module 4 on the crank's and the rod's angles.
+std::unique_ptr<MODEL> slider_driven_crank() {
+  auto m = base(1, 3);
+  Arg& a = m->args[0];
+  a.par = kParL;
+  a.value[0] = 3;
+  a.value[36] = 1;
+  a.value[71] = 3;
+  a.given[0] = a.given[36] = a.given[71] = 1;
+  m->vectors[1].par = {1, 0.5, 0};   // crank O→A, angle sought
+  m->vectors[2].par = {2, -0.3, 0};  // rod A→B, angle sought
+  m->vectors[3].par = {3, kPi, 0};   // slider B→O, length driven
+  contur(*m, 0, {1, 2, 3}, {{1, kParA}, {2, kParA}}, 4);
+  return m;
+}
+
+// A parallelogram four-bar (crank 1, coupler 2, rocker 1, frame 2 m): a
+// change point at crank angles 0, π and 2π, where all links are collinear.
+// A fixed variant follows the parallelogram up to π and the crossed linkage
+// after it.
+std::unique_ptr<MODEL> parallelogram_four_bar() {
+  auto m = four_bar();
+  m->vectors[1].par = {1, 0, 0};
+  m->vectors[2].par = {2, 0, 0};
+  m->vectors[3].par = {1, 0, 0};
+  m->vectors[4].par = {2, kPi, 0};
+  return m;
+}
+
 std::unique_ptr<MODEL> coupler_triangle() {
   auto m = base(1, 1);
   // Coupler B→C of 0.35 m carried as B→P (0.25 m) and P→C (0.2 m) at a fixed

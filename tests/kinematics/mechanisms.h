@@ -53,6 +53,14 @@ std::unique_ptr<MODEL> spatial_slider();
 // recognition finds no module (code 0).
 const std::vector<Mechanism>& general_mechanisms();
 
+// A crank-slider driven by its slider, as an engine is, with dead centres at
+// positions 0, 36 and 71 exactly (module 4 on the crank's and the rod's angles).
+std::unique_ptr<MODEL> slider_driven_crank();
+
+// A parallelogram four-bar 1 / 2 / 1 / 2 m with change points at crank angles
+// 0, π and 2π; module 4 with a fixed variant.
+std::unique_ptr<MODEL> parallelogram_four_bar();
+
 // Sets link `b` of vector `v`: parameter `src_par` of vector `src` through
 // operation `op` with the factor `k`.
 void link(MODEL& m, int v, int b, int src, int src_par, int op, double k);

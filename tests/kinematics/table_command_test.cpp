@@ -122,5 +122,31 @@ TEST_F(TableCommand, ReportsOpenContoursAndUndefinedModulesOnStderr) {
             " Контур   0 - Модуль не описан в пpогpамме   (функция задана дважды)\n");
 }
 
+TEST_F(TableCommand, FlagsColumnMarksTheDeadCentresAndStderrSaysSo) {
+  auto m = slider_driven_crank();
+  const std::string file = save(*m, "toggle.dat");
+  const Outcome plain = run(file);
+  const Outcome o = run(file, "--flags");
+  ASSERT_EQ(o.code, 0) << o.err;
+  std::istringstream in(o.out), plain_in(plain.out);
+  std::string line, plain_line;
+  std::getline(in, line);
+  std::getline(plain_in, plain_line);
+  EXPECT_EQ(line, plain_line + ",flags");
+  int rows = 0;
+  while (std::getline(in, line) && std::getline(plain_in, plain_line)) {
+    const int pos = std::atoi(line.c_str());
+    const std::string want = (pos == 0 || pos == 36 || pos == 71) ? ",singular" : ",";
+    EXPECT_EQ(line, plain_line + want);  // the values as without the column
+    ++rows;
+  }
+  EXPECT_EQ(rows, 72 * 3);
+  EXPECT_EQ(o.err,
+            "position 0: contour 0 singular, rates held from the previous position\n"
+            "position 36: contour 0 singular, rates held from the previous position\n"
+            "position 71: contour 0 singular, rates held from the previous position\n");
+  EXPECT_EQ(plain.err, o.err);
+}
+
 }  // namespace
 }  // namespace arkn::test

@@ -56,6 +56,42 @@ TEST_F(CalcWindows, EscapeStopsAfterThePositionInProgress) {
   EXPECT_EQ(root().model.cur_pos, 0);
 }
 
+TEST_F(CalcWindows, TheFirstDeadCentreOfTheCycleIsSaidOnTheBottomRow) {
+  // A crank 1 m and a rod 2 m driven by the slider from 3 m (stretched) to
+  // 1 m (folded) at position 3 and back: dead centres at positions 0 and 3.
+  MODEL& m = root().model;
+  m.n_pos = 6;
+  m.n_contur = 1;
+  m.n_arg = 1;
+  m.deriv_mode = 1;
+  m.time_arg.value[5] = 1;
+  Arg& a = m.args[0];
+  a.vec = 3;
+  a.par = kParL;
+  a.value = {};
+  a.given = {};
+  a.value[0] = 3, a.value[3] = 1, a.value[5] = 3;
+  a.given[0] = a.given[3] = a.given[5] = 1;
+  m.vectors[1].par = {1, 0.5, 0};
+  m.vectors[2].par = {2, -0.3, 0};
+  m.vectors[3].par = {3, 3.141592653589793, 0};
+  CONTUR& c = m.conturs[static_cast<std::size_t>(m.contur_order[0])];
+  c.n_vec = 3;
+  c.vec[0] = 1, c.vec[1] = 2, c.vec[2] = 3;
+  c.unk_vec = {1, 2, 1};
+  c.unk_par = {kParA, kParA, kNoPar};
+  c.module = 4;
+  c.variant[0] = 1;
+  const std::string said = " Положение 0: мертвая точка, контур " +
+                           std::to_string(m.contur_order[0]) + " ";
+  play("key Alt+G\nkey Down\nkey Enter");
+  ASSERT_TRUE(idle_pass());
+  EXPECT_NE(bottom_row().find(said), std::string::npos) << bottom_row();
+  for (int i = 0; i < 6; ++i) idle_pass();
+  EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
+  EXPECT_NE(bottom_row().find(said), std::string::npos) << "the first event stays";
+}
+
 TEST_F(CalcWindows, TheStepWindowComputesOnePositionPerKey) {
   model_of(3);
   play("key Alt+G\nkey Enter");
