@@ -129,6 +129,31 @@ TEST_F(PlansBatch, TheGifShowsOneFramePerPositionInCinema) {
   DGifCloseFile(gif, &error);
 }
 
+TEST_F(PlansBatch, APhotographGifGrowsAndTakesItsPaceFromTheTimeTable) {
+  ASSERT_EQ(plans("-o '" + at("plan.gif") + "' --frame photo --size 320x240").code, 0);
+  int error = 0;
+  GifFileType* gif = DGifOpenFileName(at("plan.gif").c_str(), &error);
+  ASSERT_NE(gif, nullptr);
+  ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+  ASSERT_EQ(gif->ImageCount, 72);
+  // 72 positions in one second: 1/71 s each, given as the shortest delay a
+  // viewer keeps, 2 hundredths.
+  GraphicsControlBlock gcb;
+  ASSERT_EQ(DGifSavedExtensionToGCB(gif, 30, &gcb), GIF_OK);
+  EXPECT_EQ(gcb.DelayTime, 2);
+  // The last frame differs from the first only by what was drawn over it.
+  const GifByteType* first = gif->SavedImages[0].RasterBits;
+  const GifByteType* last = gif->SavedImages[71].RasterBits;
+  int only_in_first = 0, more_in_last = 0;
+  for (int i = 0; i < 320 * 240; ++i) {
+    if (first[i] != 7 && last[i] == 7) ++only_in_first;
+    if (first[i] == 7 && last[i] != 7) ++more_in_last;
+  }
+  EXPECT_EQ(only_in_first, 0);
+  EXPECT_GT(more_in_last, 1000);
+  DGifCloseFile(gif, &error);
+}
+
 TEST_F(PlansBatch, RefusesWhatItCannotDrawAndWritesNothing) {
   const char* bad[] = {"-o '@.jpg'", "-o '@.svg' --pos 72", "-o '@.svg' --pos x",
                        "-o '@.png' --size 10x10", "-o '@.png' --size 800x600", "-o '@.svg' --frame film"};
