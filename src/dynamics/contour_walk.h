@@ -55,16 +55,17 @@ class ContourWalk {
   bool spatial_;
 };
 
-// Walks the contours in solving order and calls visit(k, v, h, walk) for every
-// vector h (number v) met for the first time, k being the place of its contour
-// in the solving order; the walk's start point is then at the start of h.
+// Walks the contours in solving order. For every vector h (number v, place j
+// in the contour solved k-th) it calls at(k, j, v, h, walk, is_new) with the
+// walk's start point at the start of h, then moves on to its end and calls
+// ended(k, j, v, walk); is_new is true for the first meeting of v.
 // A contour begins at its start point, (xo, yo, zo) from the end of start_vec
 // as an earlier contour left it (from the origin for 0, a vector not met yet,
 // or a number outside 1..50); the offset is fixed, so the start point moves as
 // that end does. Vector numbers outside 1..50 are absent: they neither
 // contribute nor move the start point.
-template <class Visit>
-void walk_new_vectors(const MODEL& m, ContourWalk& walk, Visit&& visit) {
+template <class At, class Ended>
+void walk_vectors(const MODEL& m, ContourWalk& walk, At&& at_vector, Ended&& ended) {
   std::array<bool, kVecRecords> seen{};
   std::array<PointMotion, kVecRecords> ends{};  // end point of each vector met so far
   for (int k = 0; k < contur_count(m); ++k) {
@@ -79,14 +80,26 @@ void walk_new_vectors(const MODEL& m, ContourWalk& walk, Visit&& visit) {
       const int v = c->vec[j];
       const Vector* h = vector_at(m.vectors, v);
       if (!h) continue;
-      if (!seen[v]) {
-        seen[v] = true;
-        visit(k, v, *h, walk);
-      }
+      at_vector(k, j, v, *h, walk, !seen[v]);
+      seen[v] = true;
       walk.advance(*h);
       ends[v] = walk.start_point();
+      ended(k, j, v, walk);
     }
   }
+}
+
+// Walks the contours in solving order and calls visit(k, v, h, walk) for every
+// vector h (number v) met for the first time, k being the place of its contour
+// in the solving order; the walk's start point is then at the start of h.
+template <class Visit>
+void walk_new_vectors(const MODEL& m, ContourWalk& walk, Visit&& visit) {
+  walk_vectors(
+      m, walk,
+      [&](int k, int, int v, const Vector& h, ContourWalk& wk, bool is_new) {
+        if (is_new) visit(k, v, h, wk);
+      },
+      [](int, int, int, ContourWalk&) {});
 }
 
 // Magnitude and direction of a vector (x, y) as the closing of a contour gives

@@ -1,5 +1,6 @@
 #include "dynamics/dinam_ops.h"
 
+#include <cmath>
 #include <string>
 
 #include "model/access.h"
@@ -49,6 +50,13 @@ double reaction(const ReactionTable& t, int c, int j) {
   return (j >= 0 && j < kMaxContVec) ? t[c][j] : 0.0;
 }
 
+// A value of the table, or the mark of a reaction the force analysis could not determine.
+void print_cell(double x, const char* format, ReportStream& out) {
+  static const std::string undetermined = cp866("не опред.");
+  if (std::isfinite(x)) out.printf(format, x);
+  else out.printf("%12s", undetermined.c_str());
+}
+
 // One contour's table: n + 1 joint rows for a contour of n vectors.
 void print_contour_reactions(const Dinam& d, bool spatial, int c, const CONTUR& contur,
                              double f_ang, ReportStream& out) {
@@ -63,9 +71,18 @@ void print_contour_reactions(const Dinam& d, bool spatial, int c, const CONTUR& 
   for (int j = 0; j <= n; ++j) {
     // The joint after the last-but-one vector has no link reaction of its own.
     double rod = (j == n - 1) ? 0.0 : reaction(d.reac_rod, c, j);
-    out.printf("\n│  %3d      │ %12.3f │ %12.3f │  %12.3f  │", j, rod, reaction(d.reac_joint, c, j),
-               reaction(d.reac_a, c, j) * f_ang);
-    if (spatial) out.printf("    %12.3f   │", reaction(d.reac_b, c, j) * f_ang);
+    out.printf("\n│  %3d      │ ", j);
+    print_cell(rod, "%12.3f", out);
+    out.printf(" │ ");
+    print_cell(reaction(d.reac_joint, c, j), "%12.3f", out);
+    out.printf(" │  ");
+    print_cell(reaction(d.reac_a, c, j) * f_ang, "%12.3f", out);
+    out.printf("  │");
+    if (spatial) {
+      out.printf("    ");
+      print_cell(reaction(d.reac_b, c, j) * f_ang, "%12.3f", out);
+      out.printf("   │");
+    }
   }
   out.printf("\n└───────────┴──────────────┴──────────────┴");
   out.write(r.bottom);

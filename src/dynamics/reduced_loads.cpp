@@ -12,8 +12,6 @@ namespace arkn {
 namespace {
 
 // Fixed tolerances of the reduction.
-constexpr double kMinMass = 1e-6;      // kg; lighter (and negative) point masses are ignored
-constexpr double kMinLoad = 1e-5;      // N or N·m; smaller active loads are ignored
 constexpr double kMinVelocity = 1e-6;  // |v| and |v²| of the reduction link
 constexpr double kMinStep = 1e-6;      // change of the reduction coordinate
 
@@ -28,17 +26,6 @@ Vec3 direction(double a, double b, bool spatial) {
   return {std::cos(a) * std::cos(b), std::sin(a), std::cos(a) * std::sin(b)};
 }
 
-// Line of action of a force: the direction of dir_vec turned by (dir_a, dir_b),
-// reversed when that vector's length is negative; without a direction vector
-// the angles are taken from the axes.
-Vec3 line_of_action(const Force& f, const MODEL& m, bool spatial) {
-  double a = f.dir_a, b = f.dir_b;
-  if (const Vector* dv = vector_at(m.vectors, f.dir_vec)) {
-    a += dv->par[kParA] + (dv->par[kParL] < 0 ? std::numbers::pi : 0);
-    b += dv->par[kParB];
-  }
-  return direction(a, b, spatial);
-}
 
 // Adds the contribution of the new vector h (number v) to the sums.
 void add_vector(const MODEL& m, int pos, int v, const Vector& h, ContourWalk& walk, bool spatial,
@@ -67,8 +54,7 @@ void add_vector(const MODEL& m, int pos, int v, const Vector& h, ContourWalk& wa
     const double fv = f.value[pos];
     if (f.app_vec != v || std::abs(fv) < kMinLoad) continue;
     // The point of application is carried by h like a point mass.
-    const Radius r{f.Lr, f.Ar + (h.par[kParL] < 0 ? std::numbers::pi : 0), f.Br};
-    const PointMotion p = walk.point_on(h, r);
+    const PointMotion p = walk.point_on(h, force_radius(f, h));
     s.p_active += fv * dot(line_of_action(f, m, spatial), p.vel);
   }
 }
@@ -96,6 +82,19 @@ bool inertia_slope(InertiaPoint& last, double q, double j, bool j_known, int pos
 }
 
 }  // namespace
+
+std::array<double, 3> line_of_action(const Force& f, const MODEL& m, bool spatial) {
+  double a = f.dir_a, b = f.dir_b;
+  if (const Vector* dv = vector_at(m.vectors, f.dir_vec)) {
+    a += dv->par[kParA] + (dv->par[kParL] < 0 ? std::numbers::pi : 0);
+    b += dv->par[kParB];
+  }
+  return direction(a, b, spatial);
+}
+
+Radius force_radius(const Force& f, const Vector& h) {
+  return {f.Lr, f.Ar + (h.par[kParL] < 0 ? std::numbers::pi : 0), f.Br};
+}
 
 MechanismSums mechanism_sums(const MODEL& m, int pos) {
   pos = std::clamp(pos, 0, kMaxPos - 1);
@@ -177,6 +176,7 @@ void reduce_loads(MODEL& model, int pos, ReductionState& st) {
   const MechanismSums s = mechanism_sums(model, pos);
   reduce_into_indicators(model.dinam.dinam_2, pos, s, model.vectors, st);
   reduce_into_graphs(model.dinam.pr_n_i, pos, s, model.vectors, model.units, st);
+  analyse_forces(model, pos, st.forces);
 }
 
 }  // namespace arkn

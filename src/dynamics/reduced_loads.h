@@ -4,7 +4,9 @@
 // the rotation (Q) of one vector, the reduction link, position by position.
 #include <array>
 
+#include "dynamics/contour_walk.h"
 #include "dynamics/dinam.h"
+#include "dynamics/force_analysis.h"
 #include "model/ed_izm.h"
 #include "model/limits.h"
 #include "model/model.h"
@@ -14,6 +16,16 @@ namespace arkn {
 class ReportStream;
 
 inline constexpr double kGravity = 9.81;  // m/s², along −Y
+inline constexpr double kMinMass = 1e-6;  // kg; lighter (and negative) point masses are ignored
+inline constexpr double kMinLoad = 1e-5;  // N or N·m; smaller active loads are ignored
+
+// Line of action of a force: the direction of dir_vec turned by (dir_a, dir_b),
+// reversed when that vector's length is negative; without a direction vector
+// the angles are taken from the axes.
+std::array<double, 3> line_of_action(const Force& f, const MODEL& m, bool spatial);
+
+// The radius of a force's point of application from the start of its vector h.
+Radius force_radius(const Force& f, const Vector& h);
 
 // Sums over the mechanism at one solved position, internal units.
 struct MechanismSums {
@@ -35,14 +47,15 @@ struct InertiaPoint {
 struct ReductionState {
   std::array<InertiaPoint, kMaxSeries> graphs{};      // per reduced-loads graph
   std::array<InertiaPoint, kMaxSeries> indicators{};  // per indicators graph
+  ForceAnalysis forces;                               // the joint reactions' system
 };
 
 // The three sums at the position the vectors hold; pos selects the load values.
 MechanismSums mechanism_sums(const MODEL& model, int pos);
 
 // One position of the reduction: the per-position arrays of the first graphs
-// of the indicators family, and the current values of the reduced-loads
-// graphs (display units).
+// of the indicators family, the current values of the reduced-loads graphs
+// (display units) and the joint reactions.
 void reduce_loads(MODEL& model, int pos, ReductionState& state);
 
 // The per-position arrays of the indicators family alone, from given sums.

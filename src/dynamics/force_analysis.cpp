@@ -1,0 +1,264 @@
+// The force analysis of one position: d'Alembert loads, the system, the tables.
+#include "dynamics/force_analysis.h"
+
+#include <cmath>
+#include <limits>
+
+#include "dynamics/contour_walk.h"
+#include "dynamics/reduced_loads.h"
+#include "model/access.h"
+
+namespace arkn {
+namespace {
+
+constexpr double kSingular = 1e-10;  // pivot below this share of the largest: a dead centre
+constexpr int kFixedPoint = 2 * kVecRecords;
+constexpr int kPoints = kFixedPoint + kMaxContur;
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+using Points = std::array<std::array<double, 2>, kPoints>;
+
+// Marks every joint row of the contours in use as not determined.
+void mark_undetermined(MODEL& m, ForceAnalysis& fa) {
+  fa.determined = false;
+  Dinam& d = m.dinam;
+  for (int k = 0; k < contur_count(m); ++k) {
+    const int ci = m.contur_order[k];
+    if (ci < 0 || ci >= kMaxContur) continue;
+    for (int j = 0; j < kMaxContVec; ++j)
+      d.reac_rod[ci][j] = d.reac_joint[ci][j] = d.reac_a[ci][j] = d.reac_b[ci][j] = kNan;
+  }
+}
+
+// Adds the d'Alembert loads of element v (inertia, weight, active loads) to the right side.
+void add_loads(const MODEL& m, int pos, int v, const Vector& h, ContourWalk& walk, int row,
+               std::vector<double>& b) {
+  double fx = 0, fy = 0, mo = 0;
+  auto add = [&](const PointMotion& p, double gx, double gy) {
+    fx += gx;
+    fy += gy;
+    mo += p.pos[0] * gy - p.pos[1] * gx;
+  };
+  const Mass& mass = h.mass;
+  for (int c = 0; c < centre_count(mass); ++c) {
+    const double mc = mass.m[c];
+    if (mc < kMinMass) continue;
+    const PointMotion p = walk.point_on(h, {mass.dl[c], mass.da[c], mass.db[c]});
+    add(p, -mc * p.acc[0], -mc * (p.acc[1] + kGravity));
+  }
+  mo -= mass.j_axes[2] * h.acc[kParA];
+  const Dinam& d = m.dinam;
+  for (int i = 0; i < moment_count(d); ++i) {
+    const double mv = d.moments[i].value[pos];
+    if (d.moments[i].app_vec == v && std::abs(mv) >= kMinLoad) mo += mv;
+  }
+  for (int i = 0; i < force_count(d); ++i) {
+    const Force& f = d.forces[i];
+    const double fv = f.value[pos];
+    if (f.app_vec != v || std::abs(fv) < kMinLoad) continue;
+    const std::array<double, 3> dir = line_of_action(f, m, false);
+    add(walk.point_on(h, force_radius(f, h)), fv * dir[0], fv * dir[1]);
+  }
+  // The system reads A·x + loads = 0.
+  b[row] -= fx;
+  b[row + 1] -= fy;
+  b[row + 2] -= mo;
+}
+
+// Writes the loads and the joint points of the solved position.
+void walk_position(const MODEL& m, int pos, ForceAnalysis& fa, Points& points) {
+  ContourWalk walk(m.space_mode);
+  std::fill(fa.b.begin(), fa.b.end(), 0.0);
+  int last_k = -1;
+  walk_vectors(
+      m, walk,
+      [&](int k, int, int v, const Vector& h, ContourWalk& wk, bool is_new) {
+        const std::array<double, 3>& p = wk.start_point().pos;
+        points[2 * v] = {p[0], p[1]};
+        if (k != last_k) points[kFixedPoint + k] = {p[0], p[1]};  // the contour's start point
+        last_k = k;
+        if (is_new && fa.row[v] >= 0) add_loads(m, pos, v, h, wk, fa.row[v], fa.b);
+      },
+      [&](int, int, int v, ContourWalk& wk) {
+        const std::array<double, 3>& p = wk.start_point().pos;
+        points[2 * v + 1] = {p[0], p[1]};
+      });
+}
+
+// The unit direction of vector v and its normal.
+std::array<double, 2> along(const MODEL& m, int v) {
+  const double a = m.vectors[v].par[kParA];
+  return {std::cos(a), std::sin(a)};
+}
+std::array<double, 2> across(const MODEL& m, int v) {
+  const double a = m.vectors[v].par[kParA];
+  return {-std::sin(a), std::cos(a)};
+}
+
+// The columns of one pair: a force u at point x on `after`, its opposite on `before`.
+struct PairWriter {
+  ForceAnalysis& fa;
+  const ForcePair& p;
+  std::array<double, 2> x;
+
+  void at(int element, double s, int col, double ux, double uy, double moment) {
+    if (element == 0 || fa.row[element] < 0) return;
+    double* a = fa.a.data();
+    const int n = fa.n, row = fa.row[element];
+    a[row * n + col] += s * ux;
+    a[(row + 1) * n + col] += s * uy;
+    a[(row + 2) * n + col] += s * (x[0] * uy - x[1] * ux + moment);
+  }
+  void force(int col, std::array<double, 2> u) {
+    at(p.after, 1, col, u[0], u[1], 0);
+    at(p.before, -1, col, u[0], u[1], 0);
+  }
+  void moment(int col) {
+    at(p.after, 1, col, 0, 0, 1);
+    at(p.before, -1, col, 0, 0, 1);
+  }
+};
+
+// The driving force along the sliding vector, as a force on `after`.
+std::array<double, 2> drive_direction(const MODEL& m, const ForcePair& p) {
+  const std::array<double, 2> e = along(m, p.slide);
+  const double s = p.slide == p.before ? 1 : -1;
+  return {s * e[0], s * e[1]};
+}
+
+// Writes the coefficients of the position into the system.
+void write_system(const MODEL& m, ForceAnalysis& fa, const Points& points) {
+  std::fill(fa.a.begin(), fa.a.end(), 0.0);
+  for (const ForcePair& p : fa.pairs) {
+    PairWriter w{fa, p, points[p.point]};
+    switch (p.kind) {
+      case PairKind::kWeld: w.moment(p.col + 2); [[fallthrough]];
+      case PairKind::kPin:
+        w.force(p.col, {1, 0});
+        w.force(p.col + 1, {0, 1});
+        break;
+      case PairKind::kGuide: w.moment(p.col + 1); [[fallthrough]];
+      case PairKind::kSlot: w.force(p.col, across(m, p.slide)); break;
+      default: break;
+    }
+    if (p.drive_col >= 0) w.force(p.drive_col, drive_direction(m, p));
+  }
+  for (int i = 0; i < arg_count(m); ++i) {
+    const int v = m.args[i].vec;
+    if (fa.drive_col[i] < 0 || m.args[i].par % 3 != kParA || fa.row[v] < 0) continue;
+    fa.a[(fa.row[v] + 2) * fa.n + fa.drive_col[i]] += 1;
+  }
+}
+
+// Solves a·x = b in place (x into b) by LU with partial pivoting; false when singular.
+bool solve(std::vector<double>& a, std::vector<double>& b, int n) {
+  double largest = 0;
+  for (double x : a) largest = std::max(largest, std::abs(x));
+  if (!(largest > 0) || !std::isfinite(largest)) return false;
+  for (int k = 0; k < n; ++k) {
+    int p = k;
+    for (int i = k + 1; i < n; ++i)
+      if (std::abs(a[i * n + k]) > std::abs(a[p * n + k])) p = i;
+    if (!(std::abs(a[p * n + k]) > kSingular * largest)) return false;
+    if (p != k) {
+      for (int j = 0; j < n; ++j) std::swap(a[k * n + j], a[p * n + j]);
+      std::swap(b[k], b[p]);
+    }
+    for (int i = k + 1; i < n; ++i) {
+      const double f = a[i * n + k] / a[k * n + k];
+      if (f == 0) continue;
+      for (int j = k; j < n; ++j) a[i * n + j] -= f * a[k * n + j];
+      b[i] -= f * b[k];
+    }
+  }
+  for (int k = n - 1; k >= 0; --k) {
+    double s = b[k];
+    for (int j = k + 1; j < n; ++j) s -= a[k * n + j] * b[j];
+    b[k] = s / a[k * n + k];
+  }
+  for (int k = 0; k < n; ++k)
+    if (!std::isfinite(b[k])) return false;
+  return true;
+}
+
+// The force and moment of every pair on its `after` element from the solution.
+void read_forces(const MODEL& m, ForceAnalysis& fa) {
+  const std::vector<double>& x = fa.b;
+  for (std::size_t i = 0; i < fa.pairs.size(); ++i) {
+    const ForcePair& p = fa.pairs[i];
+    std::array<double, 3> f{0, 0, 0};
+    switch (p.kind) {
+      case PairKind::kWeld: f[2] = x[p.col + 2]; [[fallthrough]];
+      case PairKind::kPin: f[0] = x[p.col], f[1] = x[p.col + 1]; break;
+      case PairKind::kGuide: f[2] = x[p.col + 1]; [[fallthrough]];
+      case PairKind::kSlot: {
+        const std::array<double, 2> u = across(m, p.slide);
+        f[0] = x[p.col] * u[0], f[1] = x[p.col] * u[1];
+        break;
+      }
+      default: break;
+    }
+    if (p.drive_col >= 0) {
+      const std::array<double, 2> u = drive_direction(m, p);
+      f[0] += x[p.drive_col] * u[0], f[1] += x[p.drive_col] * u[1];
+    }
+    fa.force[i] = f;
+  }
+  for (int i = 0; i < kMaxArg; ++i) fa.drive[i] = fa.drive_col[i] >= 0 ? x[fa.drive_col[i]] : 0;
+}
+
+// The tables of every contour in use from the pairs' forces.
+void fill_tables(MODEL& m, const ForceAnalysis& fa) {
+  Dinam& d = m.dinam;
+  for (int k = 0; k < contur_count(m); ++k) {
+    const CONTUR* c = contur_in_order(m, k);
+    if (!c) continue;
+    const int ci = m.contur_order[k], n = vec_count(*c);
+    for (int j = 0; j < kMaxContVec && j <= n; ++j) {
+      const PairRow& r = fa.rows[ci][j];
+      double fx = 0, fy = 0;
+      if (r.pair >= 0) {
+        fx = r.sign * fa.force[r.pair][0];
+        fy = r.sign * fa.force[r.pair][1];
+      }
+      const double len = std::hypot(fx, fy);
+      d.reac_joint[ci][j] = len;
+      d.reac_a[ci][j] = len > 0 ? std::atan2(fy, fx) : 0;
+      d.reac_b[ci][j] = 0;
+      double rod = 0;
+      const int v = j < n ? c->vec[j] : 0;
+      if (valid_vec(v) && fa.row[v] >= 0) {
+        const std::array<double, 2> e = along(m, v);
+        const double s = m.vectors[v].par[kParL] < 0 ? -1 : 1;
+        rod = -s * (fx * e[0] + fy * e[1]);
+      }
+      d.reac_rod[ci][j] = rod;
+    }
+  }
+}
+
+// True when every contour in use closed at the last solve.
+bool all_closed(const MODEL& m) {
+  for (int k = 0; k < contur_count(m); ++k) {
+    const CONTUR* c = contur_in_order(m, k);
+    if (c && c->close.open) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void analyse_forces(MODEL& m, int pos, ForceAnalysis& fa) {
+  pos = std::clamp(pos, 0, kMaxPos - 1);
+  if (pos == 0 || !fa.assembled) assemble_forces(m, fa);
+  if (!fa.readable || !all_closed(m)) return mark_undetermined(m, fa);
+  Points points{};
+  walk_position(m, pos, fa, points);
+  write_system(m, fa, points);
+  if (!solve(fa.a, fa.b, fa.n)) return mark_undetermined(m, fa);
+  read_forces(m, fa);
+  fa.determined = true;
+  fill_tables(m, fa);
+}
+
+}  // namespace arkn

@@ -1,0 +1,110 @@
+#pragma once
+// Joint reactions by kinetostatics: the d'Alembert force analysis of a planar
+// vector model at one solved position.
+//
+// How a vector model reads as a mechanism:
+// - Every vector in a contour is one rigid element: its start point and its
+//   direction are material to it, its point masses and its Jz turn with it.
+//   Its end point is material too when its length L is constant; when L varies
+//   (a contour unknown, an argument, a link) the end slides along the element.
+// - A parameter varies when it is a contour unknown, a model argument or
+//   linked. A vector with neither L nor A varying, one of whose ends is a
+//   fixed point (a contour started at the origin, or the end of another such
+//   vector), is part of the frame; the frame has no equations.
+// - A link A = A(u) + Δ or A(u) − Δ makes the angle rigid between the two
+//   vectors; vectors whose A is constant keep their orientation with the frame.
+//   Any other link ties parameters by a rule no pair transmits (a gear, a
+//   ratio): the model's forces cannot be read and nothing is determined.
+// - Joint j of contour c, the row [c][j] of the tables:
+//   j = 0 joins the contour's start point (the frame for a contour started at
+//   the origin, else the end of its start vector) to vector 0; 0 < j < n joins
+//   the end of vector j−1 to the start of vector j; j = n joins the end of the
+//   last vector to the start point. The same two elements met at the same
+//   point in several rows are one pair (a shared vector, a start vector).
+// - The pair lets the two elements turn against each other unless their
+//   angles are rigid, and slide along an element whose varying length ends
+//   there. It transmits what it does not let move: a pin a force, a pin in a
+//   slot the force across the slot, a guide the force across it and a moment,
+//   a rigid junction force and moment. A driving angle adds the driving
+//   moment on its vector (taken from the frame); a driving length the force
+//   along its vector in the pair at its end.
+// - The table: the joint reaction is the force on the element after the
+//   joint (vector j, or the start point's element for j = n), its magnitude
+//   and direction angle; the link reaction is the force of joint j along
+//   vector j, positive when it stretches the vector (0 for j = n). A row
+//   between two parts of one element or of the frame transmits nothing of
+//   interest and holds 0.
+// - Not determined, stored as NaN and printed as such: a model that cannot be
+//   read (a spatial model, a link by a rule, a start point offset from a
+//   moving vector), a system whose unknowns do not match its equations
+//   (statically indeterminate or movable), a position where it is singular
+//   (a dead centre) or a contour is open.
+//
+// The equations (Newton–Euler per moving element: two forces and the moment
+// about the origin, inertia and weight as d'Alembert loads) are assembled once
+// per cycle, at position 0; every position writes the coefficients into the
+// storage set aside then and solves by LU with partial pivoting.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/limits.h"
+#include "model/model.h"
+
+namespace arkn {
+
+// What a pair lets pass between its two elements.
+enum class PairKind : std::int8_t {
+  kNone,   // both sides are the frame or one element: nothing transmitted
+  kPin,    // force (2 unknowns)
+  kSlot,   // force across the sliding element (1)
+  kWeld,   // force and moment (3)
+  kGuide,  // force across the sliding element and moment (2)
+};
+
+// One pair between two elements (vector numbers, 0 the frame).
+struct ForcePair {
+  int before = 0;          // element before the joint
+  int after = 0;           // element after it; the pair's force acts on it
+  bool before_end = true;  // the point is the end of `before` (else its start)
+  bool after_end = false;  // the point is the end of `after`
+  int point = -1;          // point class of the joint
+  int slide = 0;           // the vector along which it slides, 0 none
+  PairKind kind = PairKind::kNone;
+  int col = -1;            // first unknown
+  int drive_col = -1;      // the driving force along `slide`, or −1
+};
+
+// A row of the tables: which pair, seen from which side.
+struct PairRow {
+  int pair = -1;      // index in ForceAnalysis::pairs, −1 none
+  double sign = 1;    // −1 when the row's element after is the pair's before
+};
+
+// The force system of a model, assembled once per cycle, and the last result.
+struct ForceAnalysis {
+  bool assembled = false;
+  bool readable = false;     // the model reads as a mechanism and the system is square
+  int n = 0;                 // unknowns = equations
+  std::array<int, kVecRecords> row{};     // first equation of each element, −1 frame or unused
+  std::vector<ForcePair> pairs;
+  std::array<std::array<PairRow, kMaxContVec + 1>, kMaxContur> rows{};  // [contour][joint]
+  std::array<int, kMaxArg> drive_col{};   // unknown of each argument's driving load, −1 none
+  std::vector<double> a, b;               // the system, n×n row-major, and its right side
+  std::vector<int> pivot;
+
+  // Result of the last position.
+  bool determined = false;
+  std::vector<std::array<double, 3>> force;  // per pair: fx, fy, moment on `after`
+  std::array<double, kMaxArg> drive{};       // driving moment (N·m) or force (N) per argument
+};
+
+// Reads the model's structure: elements, pairs and unknowns.
+void assemble_forces(const MODEL& model, ForceAnalysis& fa);
+
+// The force analysis of the solved position pos (assembling at position 0 or
+// when not yet assembled); fills reac_rod, reac_joint, reac_a, reac_b of the
+// contours in use.
+void analyse_forces(MODEL& model, int pos, ForceAnalysis& fa);
+
+}  // namespace arkn
