@@ -232,7 +232,7 @@ void fill_tables(MODEL& m, const ForceAnalysis& fa) {
         const double s = m.vectors[v].par[kParL] < 0 ? -1 : 1;
         rod = -s * (fx * e[0] + fy * e[1]);
       }
-      d.reac_rod[ci][j] = rod;
+      d.reac_rod[ci][j] = rod + 0.0;  // no negative zero
     }
   }
 }
