@@ -8,10 +8,10 @@
 #include "model/cp866.h"
 #include "output/name_dialog.h"
 #include "output/output_windows.h"
-#include "output/window_message.h"
 #include "shell/file_names.h"
 #include "shell/renew.h"
 #include "shell/status_line.h"
+#include "shell/window_message.h"
 #include "shell/window_numbers.h"
 #include "shell/window_table.h"
 
@@ -76,7 +76,7 @@ std::int16_t handle(NameDialog& d, bool save, std::int16_t msg, SPASE_DAT& root)
            kDefaultDvsFile, r);
   };
   auto redraw = [&](SPASE_DAT& r) { d.redraw(r); };
-  return window_message(msg, root, d.okno, open, [&](SPASE_DAT& r) { return run(d, save, r); },
+  return shell::window_message(msg, root, d.okno, open, [&](SPASE_DAT& r) { return run(d, save, r); },
                         redraw);
 }
 

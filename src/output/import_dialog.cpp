@@ -9,10 +9,10 @@
 #include "model/import_file.h"
 #include "output/name_dialog.h"
 #include "output/output_windows.h"
-#include "output/window_message.h"
 #include "shell/file_names.h"
 #include "shell/renew.h"
 #include "shell/status_line.h"
+#include "shell/window_message.h"
 #include "shell/window_numbers.h"
 #include "shell/window_table.h"
 
@@ -71,7 +71,7 @@ std::int16_t run(SPASE_DAT& root) {
 }  // namespace
 
 std::int16_t import_dialog(std::int16_t msg, SPASE_DAT& root) {
-  return window_message(
+  return shell::window_message(
       msg, root, g.okno,
       [](SPASE_DAT& r) { g.open(kWinImport, " Файл из ARK6_6", r.model.file_name.trimmed(), r); },
       run, [](SPASE_DAT& r) { g.redraw(r); });

@@ -9,9 +9,9 @@
 #include "model/cp866.h"
 #include "model/limits.h"
 #include "output/output_windows.h"
-#include "output/window_message.h"
 #include "shell/dialog_text.h"
 #include "shell/renew.h"
+#include "shell/window_message.h"
 #include "shell/window_numbers.h"
 #include "shell/window_table.h"
 #include "tui/codes.h"
@@ -197,7 +197,7 @@ std::int16_t run(SPASE_DAT& root) {
 }  // namespace
 
 std::int16_t increments_window(std::int16_t msg, SPASE_DAT& root) {
-  return window_message(msg, root, g.okno, open, run, redraw);
+  return shell::window_message(msg, root, g.okno, open, run, redraw);
 }
 
 void reset_increments_window() { renew(g); }

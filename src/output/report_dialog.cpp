@@ -10,12 +10,12 @@
 #include "model/cp866.h"
 #include "output/output_windows.h"
 #include "output/report_screen.h"
-#include "output/window_message.h"
 #include "report/report_destinations.h"
 #include "shell/dialog_text.h"
 #include "shell/pulldown.h"
 #include "shell/renew.h"
 #include "shell/window_kinds.h"
+#include "shell/window_message.h"
 #include "shell/window_numbers.h"
 #include "shell/window_table.h"
 #include "tui/codes.h"
@@ -389,7 +389,7 @@ std::int16_t run(SPASE_DAT& root) {
 }  // namespace
 
 std::int16_t report_dialog(std::int16_t msg, SPASE_DAT& root) {
-  return window_message(msg, root, g.okno, open, run, redraw);
+  return shell::window_message(msg, root, g.okno, open, run, redraw);
 }
 
 void reset_report_dialog() { renew(g); }

@@ -12,11 +12,12 @@
 #include "plan_windows/plan_windows.h"
 #include "plan_windows/plans_view.h"
 #include "plan_windows/view_moves.h"
-#include "platform/graphics.h"
 #include "plans/view_fit.h"
+#include "platform/graphics.h"
 #include "shell/dialog_text.h"
 #include "shell/handler.h"
 #include "shell/renew.h"
+#include "shell/window_message.h"
 #include "shell/window_numbers.h"
 #include "shell/window_table.h"
 #include "tui/codes.h"
@@ -231,24 +232,7 @@ void refresh_placement(SPASE_DAT& root) {
 }
 
 std::int16_t placement_window(std::int16_t msg, SPASE_DAT& root) {
-  switch (msg) {
-    case shell::kMsgOpen:
-      open(root);
-      return shell::kResDone;
-    case shell::kMsgRun:
-      return run(root);
-    case shell::kMsgClose:
-      return g.okno.close(root.control);
-    case shell::kMsgHit:
-      return g.okno.hit(root.control) ? 1 : 0;
-    case shell::kMsgRedraw:
-    case shell::kMsgTitle:
-    case shell::kMsgModelChanged:
-      refresh_placement(root);
-      return shell::kResDone;
-    default:
-      return shell::kResNotMine;
-  }
+  return shell::window_message(msg, root, g.okno, open, run, refresh_placement);
 }
 
 void reset_placement() { shell::renew(g); }

@@ -11,6 +11,7 @@
 #include "shell/dialog_text.h"
 #include "shell/handler.h"
 #include "shell/renew.h"
+#include "shell/window_message.h"
 #include "shell/window_table.h"
 #include "tui/codes.h"
 #include "tui/events.h"
@@ -257,24 +258,7 @@ void open(SPASE_DAT& root) {
 }  // namespace
 
 std::int16_t plan_settings(std::int16_t msg, SPASE_DAT& root) {
-  switch (msg) {
-    case shell::kMsgOpen:
-      open(root);
-      return shell::kResDone;
-    case shell::kMsgRun:
-      return run(root);
-    case shell::kMsgClose:
-      return g.okno.close(root.control);
-    case shell::kMsgHit:
-      return g.okno.hit(root.control) ? 1 : 0;
-    case shell::kMsgRedraw:
-    case shell::kMsgTitle:
-    case shell::kMsgModelChanged:
-      redraw(root);
-      return shell::kResDone;
-    default:
-      return shell::kResNotMine;
-  }
+  return shell::window_message(msg, root, g.okno, open, run, redraw);
 }
 
 void reset_plan_settings() { shell::renew(g); }
