@@ -1,13 +1,14 @@
 // The dynamics over a full cycle of the example models, with a point mass and
 // an axial inertia on every vector: the reduced loads (and the indicators
 // after them) through recompute_series, the centres of mass, one reduction
-// alone at a solved position, and the gas force of an engine diagram. The
+// alone at a solved position, the force analysis, and the gas force of an engine diagram. The
 // counter per_position is the time divided by the positions of the cycle.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "dynamics/force_analysis.h"
 #include "dynamics/gas_force.h"
 #include "dynamics/mass_centres.h"
 #include "dynamics/reduced_loads.h"
@@ -92,6 +93,33 @@ void one_reduction(benchmark::State& state, const char* name) {
   }
 }
 
+// The force analysis at the solved current position, its system assembled
+// once as at the start of a cycle: the cost per position on top of the kinematics.
+void one_force_analysis(benchmark::State& state, const char* name) {
+  auto m = loaded(state, name);
+  if (!m) return;
+  arkn::run_cycle(*m);
+  arkn::ForceAnalysis fa;
+  arkn::analyse_forces(*m, 0, fa);
+  if (!fa.determined) state.SkipWithError("the force analysis determines nothing");
+  for (auto _ : state) {
+    arkn::analyse_forces(*m, 5, fa);
+    benchmark::DoNotOptimize(m->dinam.reac_joint[0].data());
+  }
+}
+
+// A cycle of the kinematics with the force analysis of every position.
+void forces_cycle(benchmark::State& state, const char* name) {
+  auto m = loaded(state, name);
+  if (!m) return;
+  arkn::ForceAnalysis fa;
+  for (auto _ : state) {
+    arkn::run_cycle(*m, [&](arkn::MODEL& model, int pos) { arkn::analyse_forces(model, pos, fa); });
+    benchmark::DoNotOptimize(m->dinam.reac_joint[0].data());
+  }
+  per_position(state, arkn::pos_count(*m));
+}
+
 // The gas force of a two-stroke diagram on the crank-slider: a cycle, the
 // dead-centre scans of 360 crank angles and the positions.
 void gas(benchmark::State& state) {
@@ -117,6 +145,8 @@ BENCHMARK_CAPTURE(family, reduced_six_bar, "six_bar", arkn::kFamilyReduced);
 BENCHMARK_CAPTURE(family, indicators_four_bar, "four_bar", arkn::kFamilyIndicators);
 BENCHMARK_CAPTURE(centres, six_bar, "six_bar");
 BENCHMARK_CAPTURE(one_reduction, six_bar, "six_bar");
+BENCHMARK_CAPTURE(one_force_analysis, six_bar, "six_bar");
+BENCHMARK_CAPTURE(forces_cycle, six_bar, "six_bar");
 BENCHMARK(gas);
 
 }  // namespace

@@ -8,9 +8,12 @@
 
 #include "../kinematics/mechanisms.h"
 #include "dyn_fixtures.h"
+#include "dynamics/dinam_ops.h"
 #include "dynamics/reduced_loads.h"
 #include "kinematics/calc_driver.h"
+#include "model/cp866.h"
 #include "model/model_ops.h"
+#include "report/report_stream.h"
 
 namespace arkn {
 namespace {
@@ -65,6 +68,14 @@ TEST(ForceAnalysis, DrivingMomentIsTheBalancingMoment) {
       ASSERT_TRUE(st.forces.determined) << pos;
       const double bal = m->dinam.pr_n_i.graf[0].y_cur;
       EXPECT_NEAR(st.forces.drive[0], bal, 1e-9 * std::max(1.0, std::abs(bal))) << pos;
+      if (m->n_contur == 2) {
+        // The six-bar's second contour starts at the end of the coupler: its
+        // joint 0 is the coupler–rocker pin, joint 2 of the first contour.
+        const Dinam& d = m->dinam;
+        EXPECT_EQ(d.reac_joint[1][0], d.reac_joint[0][2]);
+        EXPECT_EQ(d.reac_a[1][0], d.reac_a[0][2]);
+        EXPECT_GT(d.reac_joint[1][0], 0);
+      }
     }
   }
 }
@@ -179,6 +190,13 @@ TEST(ForceAnalysis, DeadCentreIsMarkedNotDetermined) {
     ASSERT_TRUE(fa.readable);
     EXPECT_EQ(fa.determined, phi != 0.0);
     EXPECT_EQ(std::isnan(m->dinam.reac_joint[0][1]), phi == 0.0);
+    StringReport out;
+    print_reactions(m->dinam, 0, m->n_contur, m->contur_order, m->conturs, m->units, out);
+    const std::string text = cp866_to_utf8(out.text);
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("│    1      │    не опред. │    не опред. │     не опред.  │") != std::string::npos,
+              phi == 0.0)
+        << text;
     if (phi != 0.0) {
       // Statics of the standing mechanism: the piston force balances the moment.
       EXPECT_NEAR(fa.drive[0] * r * std::sin(phi - b) / std::cos(b), 10, 1e-9);
