@@ -91,7 +91,6 @@ struct ForceAnalysis {
   std::array<std::array<PairRow, kMaxContVec + 1>, kMaxContur> rows{};  // [contour][joint]
   std::array<int, kMaxArg> drive_col{};   // unknown of each argument's driving load, −1 none
   std::vector<double> a, b;               // the system, n×n row-major, and its right side
-  std::vector<int> pivot;
 
   // Result of the last position.
   bool determined = false;

@@ -246,7 +246,12 @@ int number_unknowns(const MODEL& m, const Variation& var, ForceAnalysis& fa, boo
 }  // namespace
 
 void assemble_forces(const MODEL& m, ForceAnalysis& fa) {
-  fa = ForceAnalysis{};
+  // The storage stays: a cycle like the last one allocates nothing anew.
+  fa.readable = fa.determined = false;
+  fa.n = 0;
+  fa.pairs.clear();
+  fa.rows = {};
+  fa.drive.fill(0);
   fa.assembled = true;
   fa.row.fill(-1);
   if (is_spatial(m.space_mode)) return;
@@ -265,7 +270,6 @@ void assemble_forces(const MODEL& m, ForceAnalysis& fa) {
   fa.n = rows;
   fa.a.assign(static_cast<std::size_t>(rows) * rows, 0.0);
   fa.b.assign(rows, 0.0);
-  fa.pivot.assign(rows, 0);
   fa.force.assign(fa.pairs.size(), {0, 0, 0});
 }
 
