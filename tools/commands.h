@@ -26,6 +26,7 @@ void add_dump_command(CLI::App& app);
 void add_load_command(CLI::App& app);
 void add_table_command(CLI::App& app);
 void add_reactions_command(CLI::App& app);
+void add_diagnose_command(CLI::App& app);
 void add_report_command(CLI::App& app);
 void add_dxf_command(CLI::App& app);
 void add_import_command(CLI::App& app);

@@ -15,6 +15,7 @@ constexpr AddCommand kCommands[] = {
     arkn::batch::add_load_command,
     arkn::batch::add_table_command,
     arkn::batch::add_reactions_command,
+    arkn::batch::add_diagnose_command,
     arkn::batch::add_report_command,
     arkn::batch::add_dxf_command,
     arkn::batch::add_import_command,

@@ -366,6 +366,10 @@ void solve_position(MODEL& m, CycleEvents& events) {
 void solve_geometry(MODEL& m) {
   CyclePlan plan;
   plan_cycle(m, plan);
+  solve_geometry(m, plan);
+}
+
+void solve_geometry(MODEL& m, const CyclePlan& plan) {
   solve_conturs(m, plan, current_pos(m), time_step(m, 0), false);
 }
 

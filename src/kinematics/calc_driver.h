@@ -31,6 +31,8 @@ void solve_position(MODEL& model, CycleEvents& events);
 // Re-solves the contours at the argument values the vectors already hold:
 // no argument is set and no derivative is computed.
 void solve_geometry(MODEL& model);
+// As solve_geometry, with the structure planned beforehand for this model.
+void solve_geometry(MODEL& model, const CyclePlan& plan);
 
 // Backward-difference update of one parameter over the time step dt (seconds):
 // vel and acc are updated in place, or kept when dt or the change is negligible.
