@@ -13,15 +13,23 @@
 
 namespace {
 
-void cycle(benchmark::State& state, const char* name) {
+// The example model `name` with exact derivatives at position 0, or nullptr
+// with the benchmark skipped.
+std::unique_ptr<arkn::MODEL> load_example(benchmark::State& state, const char* name) {
   auto model = std::make_unique<arkn::MODEL>();
   const std::string path = std::string(ARKN_BINARY_DIR) + "/examples/" + name + ".dat";
   if (arkn::load_model(*model, path) != 1) {
     state.SkipWithError(("cannot read " + path).c_str());
-    return;
+    return nullptr;
   }
   model->deriv_mode = 1;
   model->cur_pos = 0;
+  return model;
+}
+
+void cycle(benchmark::State& state, const char* name) {
+  auto model = load_example(state, name);
+  if (!model) return;
   const int positions = arkn::pos_count(*model);
   for (auto _ : state) {
     arkn::run_cycle(*model);
@@ -31,6 +39,22 @@ void cycle(benchmark::State& state, const char* name) {
   state.counters["per_position"] = benchmark::Counter(
       positions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// The same cycle entering what each contour met in the event table.
+void cycle_with_events(benchmark::State& state, const char* name) {
+  auto model = load_example(state, name);
+  if (!model) return;
+  auto events = std::make_unique<arkn::CycleEvents>();
+  for (auto _ : state) {
+    arkn::run_cycle(*model, *events, [](arkn::MODEL&, int) {});
+    benchmark::DoNotOptimize(events->at.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK_CAPTURE(cycle_with_events, four_bar, "four_bar");
+BENCHMARK_CAPTURE(cycle_with_events, six_bar, "six_bar");
+BENCHMARK_CAPTURE(cycle_with_events, rssr, "rssr");
 
 BENCHMARK_CAPTURE(cycle, crank_slider, "crank_slider");
 BENCHMARK_CAPTURE(cycle, four_bar, "four_bar");

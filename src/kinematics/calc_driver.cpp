@@ -218,12 +218,11 @@ Outcome solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool de
 // ---- The event table -------------------------------------------------------
 
 // The two assemblies of modules 3 and 4 at one position, told apart by the
-// functions' angles: the previous position's values and rates, taken before
-// the solve, predict where the cycle is heading.
+// directions of the functions' vectors: the previous position's directions
+// and angular rates, taken before the solve, predict where the cycle is heading.
 struct BranchWatch {
-  bool on = false;       // the contour is watched at this position
-  double angle[2] = {};  // the previous angles of F, G (module 4) or T (module 3)
-  double rate[2] = {};   // their rates, rad/s
+  bool on = false;           // the contour is watched at this position
+  double px[2] = {}, py[2] = {};  // the predicted directions of F, G (module 4) or T (module 3)
 };
 
 // Whether the contour's assembly rule depends on its variant.
@@ -232,20 +231,26 @@ bool has_variants(const ContourPlan& p) {
          (p.closing == Closing::general && p.general.rule != BranchRule::none);
 }
 
+// The direction of v turned on by its angular rate over dt, to first order:
+// e + ω·dt·n, with n the normal of e. Only its direction is compared.
+void predict(const Vector& v, double dt, double& px, double& py) {
+  double c, s;
+  cos_sin(v, c, s);
+  const double turn = v.vel[kParA] * dt;
+  px = c - turn * s;
+  py = s + turn * c;
+}
+
 // The watch over a module 3 or 4 contour before its solve at pos, when the
 // previous position was recorded and closed cleanly.
-BranchWatch watch_before(const ContourPlan& p, const CycleEvents& ev, int pos) {
+BranchWatch watch_before(const ContourPlan& p, const CycleEvents& ev, int pos, double dt) {
   BranchWatch w;
   if (pos == 0 || ev.last != pos - 1 || ev.at[pos - 1][p.index].flags != 0) return w;
   if (p.closing == Closing::two_angles) {
-    for (int k = 0; k < 2; ++k) {
-      w.angle[k] = p.own[k]->par[kParA];
-      w.rate[k] = p.own[k]->vel[kParA];
-    }
+    for (int k = 0; k < 2; ++k) predict(*p.own[k], dt, w.px[k], w.py[k]);
     w.on = true;
   } else if (p.closing == Closing::length_angle) {
-    w.angle[0] = p.own[1]->par[kParA];
-    w.rate[0] = p.own[1]->vel[kParA];
+    predict(*p.own[1], dt, w.px[0], w.py[0]);
     w.on = true;
   }
   return w;
@@ -253,37 +258,45 @@ BranchWatch watch_before(const ContourPlan& p, const CycleEvents& ev, int pos) {
 
 // Whether the solve went to the other assembly than the one the previous
 // position leads to. The other root is the mirror image of the solution:
-// module 4 mirrors F and G in the diagonal F + G, module 3 mirrors T in the
-// normal to S. The root nearer to the prediction x + ẋ·dt is the one the
-// mechanism moves on; a jump is the solution landing on the farther one.
-bool jumped(const ContourPlan& p, const BranchWatch& w, double dt) {
+// module 4 mirrors F and G in their diagonal d = F + G, module 3 mirrors T
+// in the normal to S. The root better aligned with the prediction is the one
+// the mechanism moves on; a jump is the solution landing on the other.
+bool jumped(const ContourPlan& p, const BranchWatch& w) {
   double chosen = 0, other = 0, apart = 0;
-  auto miss = [&](int k, double now, double mirror) {
-    const double predicted = w.angle[k] + w.rate[k] * dt;
-    chosen += std::abs(norm_angle(now - predicted));
-    other += std::abs(norm_angle(mirror - predicted));
-    apart += std::abs(norm_angle(now - mirror));
+  // Unit direction (ex, ey) and its mirror e − 2·(e·m)·m / |m|² in the line
+  // normal to m, scored against prediction k.
+  auto score = [&](int k, double ex, double ey, double mx, double my) {
+    const double mm = mx * mx + my * my;
+    const double along = (ex * mx + ey * my) / mm;
+    const double rx = ex - 2 * along * mx, ry = ey - 2 * along * my;
+    chosen += ex * w.px[k] + ey * w.py[k];
+    other += rx * w.px[k] + ry * w.py[k];
+    apart += std::abs(along) * std::sqrt(mm);  // |e·m̂|: half the distance to the mirror
   };
   if (p.closing == Closing::two_angles) {
     const Vector& f = *p.own[0];
     const Vector& g = *p.own[1];
-    const double lf = f.par[kParL], lg = g.par[kParL];
-    const double af = f.par[kParA], ag = g.par[kParA];
-    const double ad = std::atan2(lf * std::sin(af) + lg * std::sin(ag),
-                                 lf * std::cos(af) + lg * std::cos(ag));
-    miss(0, af, 2 * ad - af);
-    miss(1, ag, 2 * ad - ag);
+    double cf, sf, cg, sg;
+    cos_sin(f, cf, sf);
+    cos_sin(g, cg, sg);
+    const double dx = f.par[kParL] * cf + g.par[kParL] * cg;
+    const double dy = f.par[kParL] * sf + g.par[kParL] * sg;
+    // Mirroring in d is mirroring in the line normal to d's normal.
+    score(0, cf, sf, -dy, dx);
+    score(1, cg, sg, -dy, dx);
   } else {
-    const double as = p.own[0]->par[kParA], at = p.own[1]->par[kParA];
-    miss(0, at, 2 * as + kPi - at);
+    double cs, ss, ct, st;
+    cos_sin(*p.own[0], cs, ss);
+    cos_sin(*p.own[1], ct, st);
+    score(0, ct, st, cs, ss);
   }
   // Where the two roots meet (a dead centre) neither is the other.
-  return apart > kSameRoot && other < chosen;
+  return apart > kSameRoot && other > chosen;
 }
 
 // The entry of one contour at one position.
 ContourEvent contour_event(const MODEL& m, const ContourPlan& p, const Outcome& o,
-                           const BranchWatch& w, int pos, double dt) {
+                           const BranchWatch& w, int pos) {
   ContourEvent e;
   const CONTUR& c = m.conturs[p.index];
   if (o.solved == Solved::open || o.solved == Solved::singular || c.close.open != 0) {
@@ -295,7 +308,7 @@ ContourEvent contour_event(const MODEL& m, const ContourPlan& p, const Outcome& 
   if (e.flags & (kEventOpen | kEventSingular)) return e;
   const bool switched =
       pos > 0 && has_variants(p) && effective_variant(c, pos - 1) != effective_variant(c, pos);
-  if (switched || (w.on && !o.bodies && jumped(p, w, dt))) e.flags |= kEventBranch;
+  if (switched || (w.on && !o.bodies && jumped(p, w))) e.flags |= kEventBranch;
   return e;
 }
 
@@ -310,9 +323,9 @@ void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, CycleEve
   row = {};
   for (int k = 0; k < plan.n; ++k) {
     const ContourPlan& p = plan.contour[k];
-    const BranchWatch w = watch_before(p, ev, pos);
+    const BranchWatch w = watch_before(p, ev, pos, dt);
     const Outcome o = solve_contur(m, p, pos, dt, true);
-    row[static_cast<std::size_t>(p.index)] = contour_event(m, p, o, w, pos, dt);
+    row[static_cast<std::size_t>(p.index)] = contour_event(m, p, o, w, pos);
   }
   ev.last = pos;
 }
