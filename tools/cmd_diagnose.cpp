@@ -1,5 +1,6 @@
 // arkn-batch diagnose IN.dat: where each contour assembles over the argument
 // range, its dead centres, branch changes, transmission angle and Grashof class.
+#include <cstdarg>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -24,9 +25,13 @@ std::string par_letter(int par) { return std::string(1, "LABVQ_WE_"[par >= 0 && 
 // The unit of the argument's values.
 const char* arg_unit(int par) { return par == 0 ? "m" : "rad"; }
 
-void line(std::string& out, const char* fmt, auto... args) {
+// Appends one printf-formatted line.
+[[gnu::format(printf, 2, 3)]] void line(std::string& out, const char* fmt, ...) {
   char buf[256];
-  std::snprintf(buf, sizeof buf, fmt, args...);
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
   out += buf;
   out += '\n';
 }
