@@ -29,16 +29,38 @@ namespace {
 
 constexpr double kPassesPerSecond = 60.0;
 
+// An empty directory the program runs in, removed with what the program
+// wrote there (its configuration) when the run is over.
+struct WorkDir {
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::path dir;
+  bool ok = false;
+
+  WorkDir() {
+    char name[] = "/tmp/arkn-bench-XXXXXX";
+    if (mkdtemp(name) == nullptr) return;
+    dir = name;
+    ok = chdir(name) == 0;
+  }
+  ~WorkDir() {
+    std::error_code ec;
+    std::filesystem::current_path(before, ec);
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+  WorkDir(const WorkDir&) = delete;
+  WorkDir& operator=(const WorkDir&) = delete;
+};
+
 // The program started as `arkn` starts it, in an empty directory of its own.
 struct Running {
+  WorkDir work;
   arkn::HeadlessBackend backend{arkn::Script{}, arkn::HeadlessOptions{"", false}};
   std::unique_ptr<arkn::SPASE_DAT> root = std::make_unique<arkn::SPASE_DAT>();
   std::unique_ptr<arkn::shell::MainLoop> loop;
   bool ok = false;
 
   explicit Running(std::string model = {}) {
-    char dir[] = "/tmp/arkn-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0) return;
+    if (!work.ok) return;
     arkn::set_backend(&backend);
     int code = 0;
     std::vector<std::string> args{"arkn"};
