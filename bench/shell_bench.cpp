@@ -1,13 +1,17 @@
-// The interactive program's main loop, headless: the CPU of one idle pass
-// (the loop runs about 60 of them a second, so the counter core_share is the
-// share of one core the loop itself takes at rest), and one pass that handles
-// a key and draws its answer (a pull-down opening or closing), which has to
-// fit well inside a 16 ms frame. The model editor's two: a key typed into a
-// field, the editor redrawn; and Enter on the six-bar with the plans and a
-// graph window open, every window recomputing and redrawing.
+// The interactive program's main loop. At rest, in a real window on an Xvfb
+// server of its own: one iteration is one second of the loop left alone, and
+// the counters are the wake-ups a second (passes of the loop) and the share
+// of one core the program takes. Headless: one pass that handles a key and
+// draws its answer (a pull-down opening or closing), which has to fit well
+// inside a 16 ms frame; the model editor's two: a key typed into a field, the
+// editor redrawn; and Enter on the six-bar with the plans and a graph window
+// open, every window recomputing and redrawing.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include <chrono>
+#include <ctime>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,15 +23,15 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
+#include "platform/sdl_window.h"
 #include "shell/entry.h"
 #include "shell/handler.h"
 #include "shell/main_loop.h"
 #include "shell/window_kinds.h"
 #include "shell/window_table.h"
+#include "../tests/support/xvfb_server.h"
 
 namespace {
-
-constexpr double kPassesPerSecond = 60.0;
 
 // An empty directory the program runs in, removed with what the program
 // wrote there (its configuration) when the run is over.
@@ -54,14 +58,15 @@ struct WorkDir {
 // The program started as `arkn` starts it, in an empty directory of its own.
 struct Running {
   WorkDir work;
-  arkn::HeadlessBackend backend{arkn::Script{}, arkn::HeadlessOptions{"", false}};
+  arkn::HeadlessBackend headless{arkn::Script{}, arkn::HeadlessOptions{"", false}};
   std::unique_ptr<arkn::SPASE_DAT> root = std::make_unique<arkn::SPASE_DAT>();
   std::unique_ptr<arkn::shell::MainLoop> loop;
   bool ok = false;
 
-  explicit Running(std::string model = {}) {
+  // Headless, or behind `backend` when one is given.
+  explicit Running(std::string model = {}, arkn::Backend* backend = nullptr) {
     if (!work.ok) return;
-    arkn::set_backend(&backend);
+    arkn::set_backend(backend ? backend : &headless);
     int code = 0;
     std::vector<std::string> args{"arkn"};
     if (!model.empty()) args.push_back(model);
@@ -87,16 +92,46 @@ struct Running {
   }
 };
 
-void IdlePass(benchmark::State& state) {
-  Running r;
-  if (!r.ok) return state.SkipWithError("the program did not start");
-  for (auto _ : state) benchmark::DoNotOptimize(r.loop->pass());
-  // Seconds of CPU per second at 60 passes a second: time x 60 / passes.
-  state.counters["core_share"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) / kPassesPerSecond,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+// The CPU time of the whole process so far, seconds.
+double process_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
-BENCHMARK(IdlePass);
+
+// The program in a real window at rest, one second of its loop per iteration.
+void IdleWindowSecond(benchmark::State& state) {
+  arkn::testing::XvfbServer x;
+  std::string why;
+  if (!x.start(why)) return state.SkipWithError(why.c_str());
+  setenv("DISPLAY", x.display().c_str(), 1);
+  setenv("LP_NUM_THREADS", "0", 0);  // as the program itself starts
+  std::unique_ptr<arkn::SdlWindow> window = arkn::SdlWindow::open("ARKN", why);
+  if (!window) return state.SkipWithError(why.c_str());
+  {
+    Running r({}, window.get());
+    if (!r.ok) return state.SkipWithError("the program did not start");
+    // Settle: the window shown, the first frames presented.
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < settle) r.loop->pass();
+    std::int64_t passes = 0;
+    double seconds = 0, cpu = 0;
+    for (auto _ : state) {
+      const double cpu0 = process_cpu_seconds();
+      const auto t0 = std::chrono::steady_clock::now(), end = t0 + std::chrono::seconds(1);
+      while (std::chrono::steady_clock::now() < end) {
+        benchmark::DoNotOptimize(r.loop->pass());
+        ++passes;
+      }
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      cpu += process_cpu_seconds() - cpu0;
+    }
+    state.counters["wakeups_per_s"] = static_cast<double>(passes) / seconds;
+    state.counters["core_percent"] = 100.0 * cpu / seconds;
+  }
+  window.reset();
+}
+BENCHMARK(IdleWindowSecond)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 void KeyPass(benchmark::State& state) {
   Running r;

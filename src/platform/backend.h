@@ -67,7 +67,9 @@ class Backend {
   virtual void pump(InputState& in) = 0;
   // Waits `ms` milliseconds (real time; a script's virtual clock).
   virtual void delay(int ms) = 0;
-  // Nothing happened in the last poll: waits until the next frame is due.
+  // Nothing happened in the last poll: waits until the next frame is due,
+  // or, when nothing was drawn since the last wait either, until the next
+  // event or the clock's next second.
   virtual void idle() = 0;
   // The program moved the pointer (mouse_goto) to screen pixel (x, y).
   virtual void warp_pointer(int x, int y) = 0;

@@ -18,7 +18,9 @@ namespace arkn {
 // motion counters, position and buttons with `mouse_event`, waiting 150 ms for
 // each button that is down. When the window system asked to close the window,
 // `close_request` is set. With no key and no mouse event the poll sleeps
-// until the next frame (about 16 ms), so an idle loop costs almost nothing.
+// until the next frame (about 16 ms), and when nothing was drawn either,
+// until the next event or the clock's next second, so a loop at rest costs
+// almost nothing.
 void poll(Control& c);
 
 // The mouse cursor, an arrow drawn on the active page with the picture under

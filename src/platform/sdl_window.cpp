@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -11,6 +12,8 @@
 #include "model/cp866.h"
 #include "platform/framebuffer.h"
 #include "platform/key_events.h"
+
+#include <poll.h>
 
 // Last: SDL_syswm.h brings the X11 headers, whose macros (None, Bool, ...)
 // would break the names of our own headers.
@@ -23,6 +26,9 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr Uint32 kFrameMs = 16;
+// Past the turn of a second a rest ends, so that the clock surely reads the
+// new second when it looks.
+constexpr int kPastTheSecondMs = 2;
 constexpr int kDecorations = 48;  // title bar and borders the window manager adds
 
 // True when SDL's video driver draws nowhere a person can see.
@@ -43,6 +49,23 @@ std::string text_cp866(std::string_view text) {
     start = i;
   }
   return out;
+}
+
+// Milliseconds from now to just past the next whole second of the wall
+// clock, when the clock window shows a new time.
+int ms_to_next_second() {
+  using namespace std::chrono;
+  const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  return static_cast<int>(1000 - ms % 1000) + kPastTheSecondMs;
+}
+
+// How many writes the pages and the palette have had: a count that stands
+// still while nothing is drawn.
+std::uint64_t drawing_count(const Framebuffer* fb) {
+  if (!fb) return 0;
+  std::uint64_t n = fb->palette_changes;
+  for (const std::uint64_t c : fb->changes) n += c;
+  return n;
 }
 
 // A key report carrying the modifier state `m`.
@@ -105,6 +128,7 @@ class SdlWindowImpl final : public SdlWindow {
   void on_event(const SDL_Event& e, InputState& in, std::vector<RawKeyEvent>& keys);
   void on_key(const SDL_KeyboardEvent& k, std::vector<RawKeyEvent>& keys);
   void present_if_changed();
+  bool wait_for_events(int ms);
   bool narrow_to_changes(const std::vector<std::uint8_t>& pix, int& top, int& bottom) const;
   void clear_borders(SDL_Surface* s);
   void draw_rows(SDL_Surface* s, const Framebuffer& fb, int top, int bottom);
@@ -117,8 +141,14 @@ class SdlWindowImpl final : public SdlWindow {
   int draw_scale_ = 1, off_x_ = 0, off_y_ = 0;
   int win_w_ = 0, win_h_ = 0;
   std::uint64_t native_id_ = 0;
+  Display* x_display_ = nullptr;  // the X server's connection, nullptr on Wayland
   std::uint64_t frames_ = 0;
   Uint32 last_frame_ = 0;
+  // The drawing count when the loop last went idle, and whether nothing but
+  // the turn of a second has happened since (a rest that ran to its end and
+  // no event after it): the clock's tick then is no reason to stay awake.
+  std::uint64_t drawn_at_idle_ = 0;
+  bool only_the_clock_ = false;
   bool exposed_ = true;  // the window needs a frame whatever the page holds
   // What the last frame showed, to tell a real change from a rewrite.
   std::vector<std::uint8_t> shown_;
@@ -159,8 +189,10 @@ bool SdlWindowImpl::create(const std::string& title, std::string& error) {
   SDL_StartTextInput();
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+  if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
     native_id_ = static_cast<std::uint64_t>(info.info.x11.window);
+    x_display_ = info.info.x11.display;
+  }
   return true;
 }
 
@@ -208,7 +240,10 @@ void SdlWindowImpl::pump(InputState& in) {
   std::vector<RawKeyEvent> keys;
   mods_now_ = static_cast<Uint16>(SDL_GetModState());
   SDL_Event e;
-  while (SDL_PollEvent(&e)) on_event(e, in, keys);
+  while (SDL_PollEvent(&e)) {
+    on_event(e, in, keys);
+    only_the_clock_ = false;
+  }
   deliver_key_events(keys, in);
   const SDL_Keymod m = SDL_GetModState();
   KeyboardState& kb = in.keyboard;
@@ -384,14 +419,36 @@ void SdlWindowImpl::draw_rows(SDL_Surface* s, const Framebuffer& fb, int top, in
   }
 }
 
-// Sleeps to the next 16 ms frame boundary, or less when an event comes
-// first: it is left queued for the pump of the next poll.
+// While the picture changes (a calculation running, a window being drawn)
+// sleeps to the next 16 ms frame boundary, so that the work keeps its pace.
+// At rest, when nothing was drawn since the loop last went idle, sleeps until
+// the next event or the clock's next second: the clock is the only thing on
+// the screen that changes by itself. An event that ends the sleep is left
+// queued for the pump of the next poll.
 void SdlWindowImpl::idle() {
-  const Uint32 now = SDL_GetTicks();
-  const Uint32 due = last_frame_ + kFrameMs;
-  if (static_cast<Sint32>(due - now) > 0 && due - now <= kFrameMs)
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(due - now));
+  const bool at_rest = drawing_count(framebuffer()) == drawn_at_idle_ || only_the_clock_;
+  if (at_rest) {
+    only_the_clock_ = !wait_for_events(ms_to_next_second());
+  } else {
+    only_the_clock_ = false;
+    const Uint32 now = SDL_GetTicks();
+    const Uint32 due = last_frame_ + kFrameMs;
+    if (static_cast<Sint32>(due - now) > 0 && due - now <= kFrameMs)
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(due - now));
+  }
   last_frame_ = SDL_GetTicks();
+  drawn_at_idle_ = drawing_count(framebuffer());
+}
+
+// Waits up to `ms` for an event; true when one may have come. On X11 the
+// wait is a poll of the server's connection, as SDL's own wait is, but one
+// that a signal breaks off (SDL's starts again), so that a stop signal ends
+// a program at rest at once.
+bool SdlWindowImpl::wait_for_events(int ms) {
+  if (!x_display_) return SDL_WaitEventTimeout(nullptr, ms) != 0;
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XPending(x_display_) > 0) return true;
+  pollfd p{ConnectionNumber(x_display_), POLLIN, 0};
+  return ::poll(&p, 1, ms) != 0;
 }
 
 // The system pointer follows mouse_goto, so the next motion starts there.
