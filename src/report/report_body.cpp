@@ -4,6 +4,7 @@
 
 #include "dynamics/reduced_loads.h"
 #include "kinematics/calc_driver.h"
+#include "kinematics/cycle_plan.h"
 #include "model/access.h"
 #include "model/model_ops.h"
 #include "report/report_formula.h"
@@ -77,9 +78,12 @@ void print_cycle_sections(MODEL& m, ReportRun& run, ReportStream& out) {
   for (std::size_t s = 0; s < kCycleSections.size(); ++s) to[s] = s == first ? &out : &parts[s];
   const bool reduce = needs_reduction(m.prn_op);
   run.solved = true;
+  // The sections read and write results only, so the structure is planned once.
+  CyclePlan plan;
+  plan_cycle(m, plan);
   for (int pos = 0; pos < pos_count(m); ++pos) {
     m.cur_pos = static_cast<std::int16_t>(pos);
-    solve_position(m);
+    solve_position(m, plan);
     if (reduce) reduce_loads(m, pos, run.reduction);
     for (std::size_t s = 0; s < kCycleSections.size(); ++s)
       if (chosen[s] && kCycleSections[s].at) kCycleSections[s].at(m, run, pos, *to[s]);
