@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kinematics/cycle.h"
+#include "kinematics/diagnose.h"
 #include "model/access.h"
 #include "model/model_file.h"
 
@@ -52,6 +53,14 @@ void cycle_with_events(benchmark::State& state, const char* name) {
   }
 }
 
+// The whole diagnosis of a model: the cycle, the grid and every refinement.
+void diagnosis(benchmark::State& state, const char* name) {
+  auto model = load_example(state, name);
+  if (!model) return;
+  for (auto _ : state) benchmark::DoNotOptimize(arkn::diagnose(*model));
+}
+
+BENCHMARK_CAPTURE(diagnosis, six_bar, "six_bar");
 BENCHMARK_CAPTURE(cycle_with_events, four_bar, "four_bar");
 BENCHMARK_CAPTURE(cycle_with_events, six_bar, "six_bar");
 BENCHMARK_CAPTURE(cycle_with_events, rssr, "rssr");

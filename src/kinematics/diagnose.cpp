@@ -17,8 +17,9 @@ namespace {
 
 constexpr double kArgTol = 1e-12;   // rad or m: how closely a bound or a sign change is found
 constexpr int kBisectSteps = 200;   // bound of one bisection
-constexpr int kGoldenSteps = 80;    // steps of one golden-section search: 0.618^80 ≈ 2e-17
+constexpr int kGoldenSteps = 60;    // steps of one golden-section search: 0.618^60 ≈ 3e-13
 constexpr double kTouch = 1e-9;     // |det| over the columns' lengths taken as zero
+constexpr double kNearTouch = 0.1;  // a grid minimum of that |det| worth searching for a touch
 constexpr double kSameArg = 1e-9;   // two dead centres closer than this are one
 constexpr double kGrashofTol = 1e-12;  // relative: s + l = p + q
 
@@ -43,7 +44,9 @@ class Sampler {
     n_ = pos_count(*work_);
     CycleEvents& ev = *events_;
     run_cycle(*work_, ev, [&](MODEL& m, int) {
-      vectors_.push_back(m.vectors);
+      vectors_.emplace_back();
+      for (int v = 0; v <= kMaxVec; ++v)
+        vectors_.back()[v] = {m.vectors[v].par, m.vectors[v].link_prev};
       closes_.emplace_back();
       for (int c = 0; c < kMaxContur; ++c) closes_.back()[c] = m.conturs[c].close;
     });
@@ -66,7 +69,11 @@ class Sampler {
   void solve_at(double u) {
     const auto [k, s] = split(u);
     MODEL& m = *work_;
-    m.vectors = vectors_[k];
+    // Only the parameters and the link memory differ between positions.
+    for (int v = 0; v <= kMaxVec; ++v) {
+      m.vectors[v].par = vectors_[k][v].par;
+      m.vectors[v].link_prev = vectors_[k][v].link_prev;
+    }
     for (int c = 0; c < kMaxContur; ++c) m.conturs[c].close = closes_[k][c];
     m.cur_pos = static_cast<std::int16_t>(k);
     const int k1 = std::min(k + 1, n_ - 1);
@@ -120,7 +127,10 @@ class Sampler {
 
   std::unique_ptr<MODEL> work_;
   std::unique_ptr<CycleEvents> events_ = std::make_unique<CycleEvents>();
-  std::vector<std::array<Vector, kMaxVec + 1>> vectors_;
+  struct Kept {
+    std::array<double, 3> par, link_prev;
+  };
+  std::vector<std::array<Kept, kMaxVec + 1>> vectors_;  // per position, per vector
   std::vector<std::array<Close_Contur, kMaxContur>> closes_;
   CyclePlan plan_;
   int n_ = 1;
@@ -175,6 +185,7 @@ class ContourWork {
   const ContourPlan& p_;
   ContourDiagnosis& d_;
   std::vector<Sample> g_;     // the grid samples
+  std::vector<bool> moving_;  // per listed vector: it moves somewhere on the grid
   int driver_ = 0;            // the listed vector that moves the contour, 0 when unknown
   Transmission kind_ = Transmission::none;
 };
@@ -249,7 +260,14 @@ double ContourWork::golden_min(double lo, double hi, F f) {
 
 void ContourWork::grid() {
   g_.clear();
-  for (int k = 0; k < s_.n(); ++k) g_.push_back(sample(k));
+  moving_.assign(static_cast<std::size_t>(p_.n_list), false);
+  for (int k = 0; k < s_.n(); ++k) {
+    g_.push_back(sample(k));
+    for (int i = 0; i < p_.n_list; ++i) {
+      const Vector& x = s_.model().vectors[static_cast<std::size_t>(p_.list[static_cast<std::size_t>(i)])];
+      if (x.vel[kParL] != 0 || x.vel[kParA] != 0) moving_[static_cast<std::size_t>(i)] = true;
+    }
+  }
 }
 
 void ContourWork::find_driver() {
@@ -257,14 +275,7 @@ void ContourWork::find_driver() {
   // next to a function when there is one.
   for (int i = 0; i < p_.n_list && driver_ == 0; ++i) {
     const int v = p_.list[static_cast<std::size_t>(i)];
-    if (is_function(p_, v)) continue;
-    bool moves = false;
-    for (int k = 0; k < s_.n() && !moves; ++k) {
-      s_.solve_at(k);
-      const Vector& x = s_.model().vectors[static_cast<std::size_t>(v)];
-      moves = x.vel[kParL] != 0 || x.vel[kParA] != 0;
-    }
-    if (!moves) continue;
+    if (is_function(p_, v) || !moving_[static_cast<std::size_t>(i)]) continue;
     for (int j = 0; j < p_.derivs.n_fn; ++j)
       if (adjacent(p_, v, p_.derivs.fn[static_cast<std::size_t>(j)].vec)) driver_ = v;
   }
@@ -328,7 +339,7 @@ void ContourWork::input_dead_centres() {
     if (closed(k + 1) && g_[k].det * g_[k + 1].det < 0 && std::abs(g_[k + 1].det) > kTouch)
       add(bisect(k, k + 1, [&](double u) { return sample(u).det > 0; }), false);
     // A grid minimum of |det| between closed neighbours may hide a touch of zero.
-    if (closed(k - 1) && closed(k + 1) && a < std::abs(g_[k - 1].det) &&
+    if (closed(k - 1) && closed(k + 1) && a < kNearTouch && a < std::abs(g_[k - 1].det) &&
         a <= std::abs(g_[k + 1].det)) {
       const double u = golden_min(k - 1, k + 1, [&](double v) { return std::abs(sample(v).det); });
       if (std::abs(sample(u).det) <= kTouch) add(s_.arg(u), true);
