@@ -1,6 +1,7 @@
 // Any bytes as a model file: read as the program reads one, then everything
-// that runs on a model opened from a file: one calculation cycle with what the
-// windows take from it, the whole report and both DXF drawings. Bytes past the
+// that runs on a model opened from a file: one calculation cycle with its
+// event table and what the windows take from it, the diagnosis, the whole
+// report and both DXF drawings. Bytes past the
 // model's 49,086 are the image of a piston-stroke law, applied to the model
 // first. Reading alone, much faster, is fuzz_model's.
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include "graphs/series_state.h"
 #include "graphs/sums.h"
 #include "kinematics/cycle.h"
+#include "kinematics/cycle_events.h"
+#include "kinematics/diagnose.h"
 #include "kinematics/increments.h"
 #include "model/access.h"
 #include "model/arg_report.h"
@@ -114,7 +117,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   complete_args(*model);
   recognise_modules(*model);
   auto consumers = std::make_unique<CycleConsumers>();
-  run_cycle(*model, [&](MODEL& m, int pos) { consumers->take(m, pos); });
+  auto events = std::make_unique<CycleEvents>();
+  run_cycle(*model, *events, [&](MODEL& m, int pos) { consumers->take(m, pos); });
+  (void)event_flags_text(first_event(*events).flag);
+  // The diagnosis works on a copy, over the same (bounded) positions.
+  (void)diagnose(*model);
   fit_family(model->zav);
   fit_family(model->sum_par);
   fit_family(model->angle);
