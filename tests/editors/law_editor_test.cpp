@@ -10,13 +10,6 @@
 namespace arkn::shell {
 namespace {
 
-// Keys that empty a text field from the cursor on.
-std::string clear_field() {
-  std::string s = "key Home\n";
-  for (int i = 0; i < 41; ++i) s += "key Del\n";
-  return s;
-}
-
 class LawEditor : public ShellTest {
  protected:
   void SetUp() override {
@@ -107,7 +100,7 @@ TEST_F(LawEditor, TheLawIsSavedAndReadBackThroughTheDialogs) {
 
 TEST_F(LawEditor, ASaveThatFailsSaysSoAndClosesTheDialog) {
   open_item(2);
-  play(clear_field() + "text nodir/L14.L14\nkey Enter");
+  play(clear_text_field() + "text nodir/L14.L14\nkey Enter");
   const int last = root().control.rows - 1;
   EXPECT_EQ(cells(last, 2, 16), "Не записан файл:");
   EXPECT_EQ(cells(last, 24, 14), "nodir/L14.L14 ");
@@ -122,7 +115,7 @@ TEST_F(LawEditor, AShortLongOrMissingLawFileIsNotTaken) {
   const int last = root().control.rows - 1;
   for (const std::string name : {"short.L14", "long.L14", "none.L14"}) {
     open_item(1);
-    play(clear_field() + "text " + name + "\nkey Enter");
+    play(clear_text_field() + "text " + name + "\nkey Enter");
     EXPECT_EQ(root().law_14.law_n, 7) << name;
     EXPECT_EQ(cells(last, 2, 22), "Не найден файл:       ") << name;
     EXPECT_EQ(cells(last, 24, static_cast<int>(name.size())), name);

@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Keys that empty a file name field.
-std::string clear_name() {
-  std::string s = "key Home\n";
-  for (int i = 0; i < 42; ++i) s += "key Del\n";
-  return s;
-}
-
 class EngineWindows : public ShellTest {
  protected:
   void SetUp() override {
@@ -70,14 +63,14 @@ TEST_F(EngineWindows, OpenReadsTheDiagramsAndSaveWritesTheSameBytes) {
   play(engine_item(2));
   ASSERT_EQ(stack(), (std::vector<int>{104, 0, 23}));
   EXPECT_NE(front_title().find(" Записать файл "), std::string::npos);
-  play(clear_name() + "text out.dvs\nkey Enter");
+  play(clear_text_field(42) + "text out.dvs\nkey Enter");
   EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
   EXPECT_EQ(testing::file_bytes(at("out.dvs")), testing::file_bytes(at("dvs.dvs")));
 }
 
 TEST_F(EngineWindows, AMissingFileKeepsTheDiagramsAndTheDialog) {
   const DVS before = root().dvs[0];
-  play(engine_item(1) + clear_name() + "text none.dvs\nkey Enter");
+  play(engine_item(1) + clear_text_field(42) + "text none.dvs\nkey Enter");
   EXPECT_EQ(stack(), (std::vector<int>{103, 0, 23}));
   EXPECT_EQ(cells(root().control.rows - 1, 2, 30), "Не найден файл:       none.dvs");
   EXPECT_EQ(root().n_dvs, 1);

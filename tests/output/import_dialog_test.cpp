@@ -22,9 +22,7 @@ class ImportDialog : public ShellTest {
   }
   // Opens the dialog and types `name` over the model's file name.
   void import(const std::string& name) {
-    std::string keys = "key Alt+A\nkey Alt+5\nkey Home\n";
-    for (int i = 0; i < 42; ++i) keys += "key Del\n";
-    play(keys + "text " + name + "\nkey Enter");
+    play("key Alt+A\nkey Alt+5\n" + clear_text_field(42) + "text " + name + "\nkey Enter");
   }
   std::string bottom(int n) { return cells(root().control.rows - 1, 2, n); }
 };

@@ -100,8 +100,7 @@ TEST_F(ReportDialog, WithNoDestinationEnterOnlyCloses) {
 TEST_F(ReportDialog, ChoicesAreKeptInTheModelFile) {
   open_dialog();
   // The panel, the second item of each radio group, and a new file name.
-  std::string clear = "key Home\n";
-  for (int i = 0; i < 41; ++i) clear += "key Del\n";
+  const std::string clear = clear_text_field();
   play(to_field(1) + "key Space\nkey Right\nkey Right\n" + clear + "text kinem.txt\n" +
        "key Down\nkey Down\nkey Space\nkey Right\nkey Down\nkey Space\nkey Esc");
   EXPECT_EQ(stack(), (std::vector<int>{0, 23}));

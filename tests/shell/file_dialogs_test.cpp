@@ -11,13 +11,6 @@
 namespace arkn::shell {
 namespace {
 
-// Keys that empty a text field from the cursor on.
-std::string clear_field() {
-  std::string s = "key Home\n";
-  for (int i = 0; i < 41; ++i) s += "key Del\n";
-  return s;
-}
-
 class FileDialogs : public ShellTest {
  protected:
   void SetUp() override {
@@ -40,7 +33,7 @@ TEST_F(FileDialogs, SaveWritesTheModelUnderTheTypedName) {
   ASSERT_EQ(stack(), (std::vector<int>{101, 0, 23}));
   EXPECT_NE(cells(3, 3, 55).find(" Записать файл "), std::string::npos);
   EXPECT_EQ(cells(4, 3, 21), " Имя файла: 14-1p.dat");
-  play(clear_field() + "text saved.dat\nkey Enter");
+  play(clear_text_field() + "text saved.dat\nkey Enter");
   EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
   EXPECT_EQ(size_of(at("saved.dat")), 49086u);
   const int last = root().control.rows - 1;
@@ -53,7 +46,7 @@ TEST_F(FileDialogs, OpenReadsAFileAndEveryWindowShowsIt) {
   play("key Alt+A\nkey Alt+2");
   ASSERT_EQ(stack(), (std::vector<int>{100, 0, 23}));
   EXPECT_NE(row(3).find(" Открыть файл "), std::string::npos);
-  play(clear_field() + "text other.dat\nkey Enter");
+  play(clear_text_field() + "text other.dat\nkey Enter");
   EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
   EXPECT_EQ(root().model.author.str(), cp866("Иванов"));
   const int last = root().control.rows - 1;
@@ -64,7 +57,7 @@ TEST_F(FileDialogs, OpenReadsAFileAndEveryWindowShowsIt) {
 
 TEST_F(FileDialogs, OpenOfAMissingFileSaysSoAndStays) {
   const std::string author = root().model.author.str();
-  play("key Alt+A\nkey Alt+2" "\n" + clear_field() + "text nothing.dat\nkey Enter");
+  play("key Alt+A\nkey Alt+2" "\n" + clear_text_field() + "text nothing.dat\nkey Enter");
   EXPECT_EQ(stack(), (std::vector<int>{100, 0, 23}));
   const int last = root().control.rows - 1;
   EXPECT_EQ(cells(last, 2, 22), "Не найден файл:       ");
@@ -77,7 +70,7 @@ TEST_F(FileDialogs, OpenOfAMissingFileSaysSoAndStays) {
 TEST_F(FileDialogs, OpenOfAFileThatCannotBeReadSaysWhyAndStays) {
   std::filesystem::create_directory(at("dir.dat"));
   const std::string author = root().model.author.str();
-  play("key Alt+A\nkey Alt+2" "\n" + clear_field() + "text dir.dat\nkey Enter");
+  play("key Alt+A\nkey Alt+2" "\n" + clear_text_field() + "text dir.dat\nkey Enter");
   EXPECT_EQ(stack(), (std::vector<int>{100, 0, 23}));
   const int last = root().control.rows - 1;
   EXPECT_EQ(cells(last, 2, 22), "Не прочитан файл:     ");
@@ -104,7 +97,7 @@ TEST_F(FileDialogs, SaveAndLeaveWritesTheFileAndEnds) {
   play("key Alt+A\nkey Alt+6\nkey Alt+P");
   ASSERT_EQ(stack(), (std::vector<int>{101, 0, 23}));
   EXPECT_EQ(root().model.file_mode, 2);
-  EXPECT_FALSE(play(clear_field() + "text last.dat\nkey Enter"));
+  EXPECT_FALSE(play(clear_text_field() + "text last.dat\nkey Enter"));
   EXPECT_EQ(size_of(at("last.dat")), 49086u);
 }
 
@@ -125,7 +118,7 @@ TEST_F(FileDialogs, SaveAndLeaveRaisesASaveDialogAlreadyOpen) {
 TEST_F(FileDialogs, ASaveThatCannotWriteSaysWhyKeepsTheDialogAndDoesNotLeave) {
   // A name under a regular file can be created nowhere, whoever runs the test.
   std::ofstream(at("plain")) << "not a directory";
-  play("key Alt+A\nkey Alt+6\nkey Alt+P\n" + clear_field() + "text plain/m.dat\nkey Enter");
+  play("key Alt+A\nkey Alt+6\nkey Alt+P\n" + clear_text_field() + "text plain/m.dat\nkey Enter");
   EXPECT_TRUE(running()) << "the program does not end on a save that failed";
   ASSERT_EQ(stack(), (std::vector<int>{101, 0, 23})) << "the dialog stays";
   EXPECT_EQ(root().model.file_mode, 2);
@@ -141,7 +134,7 @@ TEST_F(FileDialogs, ASaveThatCannotWriteSaysWhyKeepsTheDialogAndDoesNotLeave) {
 
 TEST_F(FileDialogs, ASaveOnAFullDiskSaysSoAndLeavesNothingBehind) {
   inject_write_fault(ENOSPC, 4096);
-  play("key Alt+A\nkey Alt+6\nkey Alt+P\n" + clear_field() + "text m.dat\nkey Enter");
+  play("key Alt+A\nkey Alt+6\nkey Alt+P\n" + clear_text_field() + "text m.dat\nkey Enter");
   inject_write_fault(0);
   EXPECT_TRUE(running());
   EXPECT_EQ(stack(), (std::vector<int>{101, 0, 23}));
@@ -152,7 +145,7 @@ TEST_F(FileDialogs, ASaveOnAFullDiskSaysSoAndLeavesNothingBehind) {
 
 TEST_F(FileDialogs, EscapeAfterAFailedSaveGoesBackToWork) {
   std::ofstream(at("plain")) << "not a directory";
-  play("key Alt+A\nkey Alt+6\nkey Alt+P\n" + clear_field() + "text plain/m.dat\nkey Enter\nkey Esc");
+  play("key Alt+A\nkey Alt+6\nkey Alt+P\n" + clear_text_field() + "text plain/m.dat\nkey Enter\nkey Esc");
   EXPECT_TRUE(running());
   EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
   EXPECT_EQ(root().model.file_mode, 0);
@@ -162,7 +155,7 @@ TEST_F(FileDialogs, ASaveThatFallsBackToTheProgramDirectorySaysWhereTheFileWent)
   std::filesystem::create_directory(at("taken.dat"));  // the name is a directory here
   std::filesystem::create_directory(at("prog"));
   root().config.prog_dir.set("prog/");
-  play("key Alt+A\nkey Alt+3\n" + clear_field() + "text taken.dat\nkey Enter");
+  play("key Alt+A\nkey Alt+3\n" + clear_text_field() + "text taken.dat\nkey Enter");
   EXPECT_EQ(stack(), (std::vector<int>{0, 23}));
   EXPECT_EQ(size_of(at("prog/taken.dat")), 49086u);
   const int last = root().control.rows - 1;
@@ -174,7 +167,7 @@ TEST_F(FileDialogs, ASaveIntoAReadOnlyDirectoryNamesTheMissingRight) {
   std::filesystem::create_directory(at("locked"));
   std::filesystem::permissions(at("locked"), std::filesystem::perms::owner_read |
                                                  std::filesystem::perms::owner_exec);
-  play("key Alt+A\nkey Alt+3\n" + clear_field() + "text locked/m.dat\nkey Enter");
+  play("key Alt+A\nkey Alt+3\n" + clear_text_field() + "text locked/m.dat\nkey Enter");
   std::filesystem::permissions(at("locked"), std::filesystem::perms::owner_all);
   EXPECT_EQ(stack(), (std::vector<int>{101, 0, 23}));
   EXPECT_EQ(cells(root().control.rows - 1, 24, 26), "locked/m.dat (нет доступа)");

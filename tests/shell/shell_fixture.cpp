@@ -133,4 +133,10 @@ bool ShellTest::on_screen(std::string_view text) const {
   return false;
 }
 
+std::string clear_text_field(int chars) {
+  std::string s = "key Home\n";
+  for (int i = 0; i < chars; ++i) s += "key Del\n";
+  return s;
+}
+
 }  // namespace arkn::shell

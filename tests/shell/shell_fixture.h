@@ -69,6 +69,10 @@ int batch(const std::string& args);
 // The whole content of a file ("" when it cannot be read).
 std::string read_text(const std::filesystem::path& p);
 
+// The keys that empty a text field of up to `chars` characters: Home, then
+// Del for each of them.
+std::string clear_text_field(int chars = 41);
+
 // Pixel (x, y) at the centre of cell (row, col) of a 640 x 480 screen.
 inline int cell_px(int col) { return col * 8 + 4; }
 inline int cell_py(int row) { return row * 16 + 8; }

@@ -79,8 +79,7 @@ TEST_F(UiScript, AScriptThatEndsInAMenuOrADialogChoosesNothingAndWritesNothing) 
 }
 
 TEST_F(UiScript, SaveWritesBackToTheFileTheModelWasReadFrom) {
-  std::string clear_field = "key Home\n";
-  for (int i = 0; i < 41; ++i) clear_field += "key Del\n";
+  const std::string clear_field = clear_text_field();
   struct Case {
     std::string model;  // on the command line
     std::string script;
