@@ -2,28 +2,10 @@
 // system of the first cycle serves every position of the next.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "../support/allocation_count.h"
 #include "../kinematics/mechanisms.h"
 #include "dynamics/reduced_loads.h"
 #include "kinematics/cycle.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Every allocation of this test program is counted.
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace arkn::test {
 namespace {
