@@ -11,7 +11,6 @@
 #include "graph_svg.h"
 #include "graph_windows/graph_panel.h"
 #include "kinematics/module_message.h"
-#include "model/file_io.h"
 #include "platform/fonts.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
@@ -48,8 +47,7 @@ void parse_size(const std::string& s, int& w, int& h) {
 // Writes `text` to `path`, or to standard output for an empty path.
 void write_text(const std::string& path, const std::string& text) {
   if (path.empty()) return write_stdout(text);
-  const FileStatus st = write_file_atomically(path, text);
-  if (!st) throw CommandError(path + ": " + file_error_text(st.error));
+  write_text_file(path, text);
 }
 
 // A header row, then one row per drawn position: pos, then X and Y of every

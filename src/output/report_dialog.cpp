@@ -306,7 +306,7 @@ constexpr Handler kNumberingInFront[] = {
 // window opened it).
 std::int16_t open_settings(std::int16_t settings, SPASE_DAT& root) {
   const bool increments = settings == kWinIncrements;
-  const Handler h = increments ? handler_of_number(kWinIncrements)
+  const Handler h = increments ? handler_of(Win::Increments)
                                : kNumberingInFront[static_cast<std::size_t>(settings)];
   if (h == nullptr) return kResDone;
   int n = find_handler(h);

@@ -90,12 +90,6 @@ Handler handler_of(Win kind) { return info(kind).handler; }
 
 std::int16_t number_of(Win kind) { return info(kind).number; }
 
-Handler handler_of_number(std::int16_t number) {
-  for (const Kind& k : kKinds)
-    if (k.number == number && k.handler != nullptr) return k.handler;
-  return nullptr;
-}
-
 Handler restorable_handler(std::int16_t number) {
   for (const Kind& k : kKinds)
     if (k.restorable && k.number == number) return k.handler;

@@ -28,11 +28,6 @@ Handler handler_of(Win kind);
 // The window number of a kind.
 std::int16_t number_of(Win kind);
 
-// The handler of the first kind with this number that has one, or nullptr:
-// for the settings windows other windows open by their numbers. Two kinds
-// share 103 and 104, so those are found by kind, never this way.
-Handler handler_of_number(std::int16_t number);
-
 // The handler that re-opens a window of the stored window list at start, or
 // nullptr for numbers that are never re-opened (pull-downs, dialogs) and for
 // windows not yet part of the program.
