@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "batch_io.h"
 #include "commands.h"
 #include "graph_points.h"
 #include "graph_svg.h"
 #include "graph_windows/graph_panel.h"
+#include "picture_size.h"
 #include "kinematics/module_message.h"
 #include "platform/fonts.h"
 #include "platform/framebuffer.h"
@@ -27,22 +27,8 @@ struct GraphArgs {
   bool csv = false;
 };
 
-// Largest picture: a PNG is drawn on the screen of the program.
-constexpr int kMinSide = 16, kMaxSvgSide = 8192;
-
-// True when `s` ends in `tail`.
-bool ends_with(const std::string& s, std::string_view tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Width and height from "WxH".
-void parse_size(const std::string& s, int& w, int& h) {
-  char x = 0, rest = 0;
-  if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
-      w < kMinSide || h < kMinSide || w > kMaxSvgSide || h > kMaxSvgSide)
-    throw CommandError("--size " + s + ": expected WxH, each " + std::to_string(kMinSide) + ".." +
-                       std::to_string(kMaxSvgSide));
-}
+// A panel needs a few pixels beside its margins; an SVG may be large.
+constexpr SizeBounds kSvgBounds{16, 8192, 8192};
 
 // Writes `text` to `path`, or to standard output for an empty path.
 void write_text(const std::string& path, const std::string& text) {
@@ -101,9 +87,8 @@ void run_graph(const GraphArgs& a) {
   if (family < 0)
     throw CommandError("--family " + a.family +
                        ": expected deps, sums, angles, reduced or indicators");
-  int w = 0, h = 0;
-  parse_size(a.size, w, h);
-  const bool png = ends_with(a.out, ".png"), svg = ends_with(a.out, ".svg");
+  const auto [w, h] = parse_picture_size(a.size, kSvgBounds);
+  const bool png = has_ending(a.out, ".png"), svg = has_ending(a.out, ".svg");
   if (!a.csv && !png && !svg) throw CommandError("-o FILE.svg or FILE.png, or --csv");
   MODEL m = read_model_file(a.in);
   ModuleMessagesOnce once;

@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "kinematics/module_message.h"
 #include "model/access.h"
+#include "picture_size.h"
 #include "plan_gif.h"
 #include "plan_windows/plan_pictures.h"
 #include "platform/fonts.h"
@@ -31,32 +32,17 @@ enum class Format { Svg, Png, Gif };
 
 // The picture's kind by the ending of its name.
 Format format_of(const std::string& out) {
-  auto ends = [&](const char* e) {
-    const std::string s(e);
-    return out.size() > s.size() && out.compare(out.size() - s.size(), s.size(), s) == 0;
-  };
-  if (ends(".svg")) return Format::Svg;
-  if (ends(".png")) return Format::Png;
-  if (ends(".gif")) return Format::Gif;
+  if (has_ending(out, ".svg")) return Format::Svg;
+  if (has_ending(out, ".png")) return Format::Png;
+  if (has_ending(out, ".gif")) return Format::Gif;
   throw CommandError(out + ": the picture's name must end in .svg, .png or .gif");
 }
 
-struct Size {
-  int width = 0, height = 0;
-};
-
 // WxH within the screen for pixels, within 16-bit pixels for SVG; a plan
 // needs more than its 30 pixels of margins.
-Size size_of(const std::string& text, Format f) {
-  int w = 0, h = 0;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2)
-    throw CommandError("--size " + text + ": give the size as WxH, e.g. 640x480");
-  const int max_w = f == Format::Svg ? 30000 : 640, max_h = f == Format::Svg ? 30000 : 480;
-  if (w < 40 || h < 40 || w > max_w || h > max_h)
-    throw CommandError("--size " + text + ": the picture must be from 40x40 up to " +
-                       std::to_string(max_w) + "x" + std::to_string(max_h) + " pixels");
-  return {w, h};
+PictureSize size_of(const std::string& text, Format f) {
+  const bool svg = f == Format::Svg;
+  return parse_picture_size(text, {40, svg ? 30000 : 640, svg ? 30000 : 480});
 }
 
 // The options over the model's own settings.
@@ -90,7 +76,7 @@ void open_screen() {
     throw CommandError("cannot start the drawing screen: " + error);
 }
 
-void write_png_picture(MODEL& m, const std::string& out, Size s) {
+void write_png_picture(MODEL& m, const std::string& out, PictureSize s) {
   open_screen();
   plan_windows::draw_plan_screen(m);
   RgbImage img{s.width, s.height, {}};
@@ -104,7 +90,7 @@ void write_png_picture(MODEL& m, const std::string& out, Size s) {
   if (!write_png(out, img, error)) throw CommandError(out + ": cannot write: " + error);
 }
 
-void write_gif_picture(MODEL& m, const std::string& out, Size s, double fps) {
+void write_gif_picture(MODEL& m, const std::string& out, PictureSize s, double fps) {
   open_screen();
   const auto frames = plan_windows::plan_frames(m, fps);
   closegraph();
@@ -116,7 +102,7 @@ void write_gif_picture(MODEL& m, const std::string& out, Size s, double fps) {
 
 void run_plans(const PlansArgs& a) {
   const Format f = format_of(a.out);
-  const Size s = size_of(a.size, f);
+  const PictureSize s = size_of(a.size, f);
   auto model = std::make_unique<MODEL>(read_model_file(a.in));
   apply_options(a, *model);
   plan_windows::picture_viewport(model->plan_pol, s.width, s.height);
