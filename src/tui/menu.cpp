@@ -83,6 +83,11 @@ Cell Menu::item_cell(int k) const {
   return {okno.body_row() + item_row[k], okno.col + item_col[k]};
 }
 
+int Menu::visible_len(int k) const {
+  if (item_row[k] >= okno.height) return 0;
+  return std::clamp(okno.width - item_col[k], 0, static_cast<int>(item_len[k]));
+}
+
 std::int16_t Menu::open(Control& c) {
   // A menu that would reach into the two rightmost columns moves left; its
   // window grows to hold every item.
@@ -107,11 +112,13 @@ void Menu::draw_item(int k, bool highlighted, Control& c) {
   const bool on = enabled(k);
   const std::uint8_t base = highlighted ? (on ? attr_selected : attr_sel_disabled)
                                         : (on ? okno.attr_body : attr_disabled);
+  const int shown = visible_len(k);
+  if (shown == 0) return;
   const Cell at = item_cell(k);
   CursorHidden hidden(c);
-  put_text(okno.page, at.row, at.col, base, item_text(k));
+  put_text(okno.page, at.row, at.col, base, item_text(k).substr(0, static_cast<std::size_t>(shown)));
   const int hot = item_hot[k];
-  if (!on || hot < 0 || hot >= item_len[k]) return;
+  if (!on || hot < 0 || hot >= shown) return;
   const std::string letter(1, item_text(k)[static_cast<std::size_t>(hot)]);
   put_text(okno.page, at.row, at.col + hot, make_attr(attr_bg(base), hot_fg), letter);
 }

@@ -96,6 +96,9 @@ struct Menu {
   std::string_view item_text(int k) const;
   // Screen cell of the first character of item k.
   Cell item_cell(int k) const;
+  // Characters of item k inside the window's body: fewer, or none, once the
+  // window has been made smaller than its items.
+  int visible_len(int k) const;
   std::int16_t open(Control& c);
   void draw_item(int k, bool highlighted, Control& c);
   void draw_items(Control& c);

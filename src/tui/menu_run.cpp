@@ -9,12 +9,13 @@ namespace arkn::tui {
 
 namespace {
 
-// The map of the cells the items cover.
+// The map of the cells the items cover inside the window.
 CellMap item_map(const Menu& m) {
   CellMap map;
   for (int k = 0; k < m.count; ++k) {
     const Cell at = m.item_cell(k);
-    map.mark(at.row, at.col, m.item_len[k], static_cast<std::int16_t>(k));
+    const int shown = m.visible_len(k);
+    if (shown > 0) map.mark(at.row, at.col, shown, static_cast<std::int16_t>(k));
   }
   return map;
 }

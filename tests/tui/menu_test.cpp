@@ -201,5 +201,29 @@ TEST_F(MenuTest, DraggingTheMenuRedrawsItsItems) {
   EXPECT_EQ(screen_attr(0, 3, 11), cfg.menu_selected);
 }
 
+TEST_F(MenuTest, AShrunkWindowShowsOnlyWhatFitsAndTakesNoClicksOutside) {
+  m.setup(1, 1, 1, 1, 1, 11, 5, " ", pull_items, kNormalSize, cfg);
+  ASSERT_EQ(m.handle(kMenuOpen, c), 1);
+  // Shift+F5, then four columns and two rows less.
+  play("key Shift+F5\nkey Left\nkey Left\nkey Left\nkey Left\nkey Up\nkey Up\nkey Enter");
+  std::int16_t r = kDone;
+  while (r != kMenuMoved && next_event()) r = m.handle(kMenuRun, c);
+  ASSERT_EQ(r, kMenuMoved);
+  ASSERT_LT(m.okno.width, 11);
+  ASSERT_EQ(m.okno.height, 3);
+  const int body = m.okno.body_row(), w = m.okno.width;
+  EXPECT_EQ(cells(body, 1, w), std::string(" 1 Первый  ").substr(0, 3 + 2 * (w - 3)));
+  // Nothing of the items past the right edge or below the last row.
+  for (int r2 = body; r2 < body + 5; ++r2)
+    EXPECT_EQ(cells(r2, 1 + w, 11 - w).find("й"), std::string::npos) << r2;
+  EXPECT_EQ(cells(body + 3, 1, 11).find("Нельзя"), std::string::npos);
+  EXPECT_EQ(cells(body + 4, 1, 11).find("Пятый"), std::string::npos);
+  // A click where a hidden item would lie chooses nothing.
+  const int y = (body + 4) * 16 + 8;
+  play("down 20 " + std::to_string(y) + "\nup 20 " + std::to_string(y));
+  ASSERT_TRUE(next_event());
+  EXPECT_NE(m.handle(kMenuRun, c), kChosen);
+}
+
 }  // namespace
 }  // namespace arkn::tui
