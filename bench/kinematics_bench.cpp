@@ -1,11 +1,16 @@
 // One full calculation cycle (prologue, 72 positions, restore) of each example
 // model with exact derivatives; the counter per_position is the cycle time
-// divided by the positions.
+// divided by the positions. The crank-slider and the four-bar also run their
+// hand-written closed forms, alone and interleaved with the cycle, whose
+// counter `ratio` is the cycle's time over the closed form's.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "closed_forms.h"
 
 #include "kinematics/cycle.h"
 #include "kinematics/diagnose.h"
@@ -59,6 +64,96 @@ void diagnosis(benchmark::State& state, const char* name) {
   if (!model) return;
   for (auto _ : state) benchmark::DoNotOptimize(arkn::diagnose(*model));
 }
+
+// The closed form of an example with its parameters read from the model, or
+// false with the benchmark skipped when it is not that mechanism or does not
+// give the cycle's numbers to 1e-12.
+template <class Mechanism>
+bool closed_form(benchmark::State& state, arkn::MODEL& model, Mechanism& k) {
+  if (!arkn::limit::read(model, k)) {
+    state.SkipWithError("not the mechanism of the closed form");
+    return false;
+  }
+  auto out = std::make_unique<arkn::limit::Positions>();
+  arkn::limit::solve(k, *out);
+  const double diff = arkn::limit::max_difference(model, *out);
+  if (!(diff <= 1e-12)) {
+    state.SkipWithError(("the closed form differs by " + std::to_string(diff)).c_str());
+    return false;
+  }
+  return true;
+}
+
+// The closed form alone: per_position = its time over the positions.
+template <class Mechanism>
+void limit_of(benchmark::State& state, const char* name) {
+  auto model = load_example(state, name);
+  Mechanism k;
+  if (!model || !closed_form(state, *model, k)) return;
+  auto out = std::make_unique<arkn::limit::Positions>();
+  for (auto _ : state) {
+    arkn::limit::solve(k, *out);
+    benchmark::DoNotOptimize(out->data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["per_position"] = benchmark::Counter(
+      k.turn.n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// CPU time of this thread, nanoseconds.
+double thread_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// The cycle and the closed form in turn on the same core, each kBatch times
+// between two readings of the clock: `cycle` and `limit` are each one's time
+// per position, `ratio` = cycle / limit.
+template <class Mechanism>
+void ratio_of(benchmark::State& state, const char* name) {
+  constexpr int kBatch = 8;
+  auto model = load_example(state, name);
+  Mechanism k;
+  if (!model || !closed_form(state, *model, k)) return;
+  auto out = std::make_unique<arkn::limit::Positions>();
+  double cycle_ns = 0, limit_ns = 0;
+  for (auto _ : state) {
+    const double t0 = thread_ns();
+    for (int b = 0; b < kBatch; ++b) {
+      arkn::run_cycle(*model);
+      benchmark::DoNotOptimize(model->vectors.data());
+      benchmark::ClobberMemory();
+    }
+    const double t1 = thread_ns();
+    for (int b = 0; b < kBatch; ++b) {
+      arkn::limit::solve(k, *out);
+      benchmark::DoNotOptimize(out->data());
+      benchmark::ClobberMemory();
+    }
+    limit_ns += thread_ns() - t1;
+    cycle_ns += t1 - t0;
+  }
+  const double per = static_cast<double>(state.iterations()) * kBatch * k.turn.n;
+  state.counters["cycle"] = cycle_ns / per;
+  state.counters["limit"] = limit_ns / per;
+  state.counters["ratio"] = limit_ns > 0 ? cycle_ns / limit_ns : 0;
+}
+
+void limit(benchmark::State& state, const char* name) {
+  if (std::string_view(name) == "four_bar") limit_of<arkn::limit::FourBar>(state, name);
+  else limit_of<arkn::limit::CrankSlider>(state, name);
+}
+
+void ratio(benchmark::State& state, const char* name) {
+  if (std::string_view(name) == "four_bar") ratio_of<arkn::limit::FourBar>(state, name);
+  else ratio_of<arkn::limit::CrankSlider>(state, name);
+}
+
+BENCHMARK_CAPTURE(ratio, crank_slider, "crank_slider");
+BENCHMARK_CAPTURE(ratio, four_bar, "four_bar");
+BENCHMARK_CAPTURE(limit, crank_slider, "crank_slider");
+BENCHMARK_CAPTURE(limit, four_bar, "four_bar");
 
 BENCHMARK_CAPTURE(diagnosis, six_bar, "six_bar");
 BENCHMARK_CAPTURE(cycle_with_events, four_bar, "four_bar");
