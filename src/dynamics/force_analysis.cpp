@@ -6,6 +6,7 @@
 
 #include "dynamics/contour_walk.h"
 #include "dynamics/reduced_loads.h"
+#include "dynamics/spatial_forces.h"
 #include "model/access.h"
 
 namespace arkn {
@@ -186,11 +187,11 @@ void read_forces(const MODEL& m, ForceAnalysis& fa) {
   const std::vector<double>& x = fa.b;
   for (std::size_t i = 0; i < fa.pairs.size(); ++i) {
     const ForcePair& p = fa.pairs[i];
-    std::array<double, 3> f{0, 0, 0};
+    std::array<double, 4> f{0, 0, 0, 0};
     switch (p.kind) {
-      case PairKind::kWeld: f[2] = x[p.col + 2]; [[fallthrough]];
+      case PairKind::kWeld: f[3] = x[p.col + 2]; [[fallthrough]];
       case PairKind::kPin: f[0] = x[p.col], f[1] = x[p.col + 1]; break;
-      case PairKind::kGuide: f[2] = x[p.col + 1]; [[fallthrough]];
+      case PairKind::kGuide: f[3] = x[p.col + 1]; [[fallthrough]];
       case PairKind::kSlot: {
         const std::array<double, 2> u = across(m, p.slide);
         f[0] = x[p.col] * u[0], f[1] = x[p.col] * u[1];
@@ -207,6 +208,14 @@ void read_forces(const MODEL& m, ForceAnalysis& fa) {
   for (int i = 0; i < kMaxArg; ++i) fa.drive[i] = fa.drive_col[i] >= 0 ? x[fa.drive_col[i]] : 0;
 }
 
+// The direction angles of a force: planar A (and B 0), or in space the
+// elevation A from the base plane and the angle B of its trace in it.
+std::array<double, 2> force_angles(const std::array<double, 3>& f, bool spatial) {
+  if (!spatial) return {std::atan2(f[1], f[0]), 0};
+  const double base = std::hypot(f[0], f[2]);
+  return {std::atan2(f[1], base), base > 0 ? std::atan2(f[2], f[0]) : 0};
+}
+
 // The tables of every contour in use from the pairs' forces.
 void fill_tables(MODEL& m, const ForceAnalysis& fa) {
   Dinam& d = m.dinam;
@@ -216,21 +225,20 @@ void fill_tables(MODEL& m, const ForceAnalysis& fa) {
     const int ci = m.contur_order[k], n = vec_count(*c);
     for (int j = 0; j < kMaxContVec && j <= n; ++j) {
       const PairRow& r = fa.rows[ci][j];
-      double fx = 0, fy = 0;
-      if (r.pair >= 0) {
-        fx = r.sign * fa.force[r.pair][0];
-        fy = r.sign * fa.force[r.pair][1];
-      }
-      const double len = std::hypot(fx, fy);
+      std::array<double, 3> f{0, 0, 0};
+      if (r.pair >= 0)
+        for (int i = 0; i < 3; ++i) f[i] = r.sign * fa.force[r.pair][i];
+      const double len = fa.spatial ? std::hypot(f[0], f[1], f[2]) : std::hypot(f[0], f[1]);
       d.reac_joint[ci][j] = len;
-      d.reac_a[ci][j] = len > 0 ? std::atan2(fy, fx) : 0;
-      d.reac_b[ci][j] = 0;
+      const std::array<double, 2> ab = force_angles(f, fa.spatial);
+      d.reac_a[ci][j] = len > 0 ? ab[0] : 0;
+      d.reac_b[ci][j] = len > 0 ? ab[1] : 0;
       double rod = 0;
       const int v = j < n ? c->vec[j] : 0;
       if (valid_vec(v) && fa.row[v] >= 0) {
-        const std::array<double, 2> e = along(m, v);
+        const std::array<double, 3> e = unit_of(m, v);
         const double s = m.vectors[v].par[kParL] < 0 ? -1 : 1;
-        rod = -s * (fx * e[0] + fy * e[1]);
+        rod = -s * (f[0] * e[0] + f[1] * e[1] + f[2] * e[2]);
       }
       d.reac_rod[ci][j] = rod + 0.0;  // no negative zero
     }
@@ -252,11 +260,16 @@ void analyse_forces(MODEL& m, int pos, ForceAnalysis& fa) {
   pos = std::clamp(pos, 0, kMaxPos - 1);
   if (pos == 0 || !fa.assembled) assemble_forces(m, fa);
   if (!fa.readable || !all_closed(m)) return mark_undetermined(m, fa);
-  Points points{};
-  walk_position(m, pos, fa, points);
-  write_system(m, fa, points);
-  if (!solve(fa.a, fa.b, fa.n)) return mark_undetermined(m, fa);
-  read_forces(m, fa);
+  if (fa.spatial) {
+    if (!write_spatial_system(m, pos, fa) || !solve(fa.a, fa.b, fa.n)) return mark_undetermined(m, fa);
+    read_spatial_forces(m, fa);
+  } else {
+    Points points{};
+    walk_position(m, pos, fa, points);
+    write_system(m, fa, points);
+    if (!solve(fa.a, fa.b, fa.n)) return mark_undetermined(m, fa);
+    read_forces(m, fa);
+  }
   fa.determined = true;
   fill_tables(m, fa);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Joint reactions by kinetostatics: the d'Alembert force analysis of a planar
-// vector model at one solved position.
+// or spatial vector model at one solved position.
 //
 // How a vector model reads as a mechanism:
 // - Every vector in a contour is one rigid element: its start point and its
@@ -28,6 +28,24 @@
 //   a rigid junction force and moment. A driving angle adds the driving
 //   moment on its vector (taken from the frame); a driving length the force
 //   along its vector in the pair at its end.
+// - In a spatial model an element is a line: its start point moves in space
+//   and its direction turns by its angles A and B (about the axis square to
+//   its vertical plane for A, about −Y for B); its spin about its own line is
+//   no motion of the model. Its equations are the three forces and, for each
+//   of its angles that varies, the moment about that angle's axis (the work
+//   of the loads per unit of the angle). The moments that hold an angle that
+//   does not vary are carried by the element's bearings and left out with
+//   that angle, so every pair reads as a ball joint (force, 3 unknowns) or,
+//   at the end of a varying length, a ball in a sleeve along it (the force
+//   across, 2). A model whose angles B are all constant and equal (or
+//   opposite) is a planar mechanism in that vertical plane: the pairs carry
+//   forces in the plane (2 and 1 unknowns) and a load across the plane makes
+//   the result not determined, since the bearings share it in a way the
+//   model cannot tell. Links between parameters are not read in space.
+//   A spatial force is stored as its magnitude and the angles of its
+//   direction in the convention of the vectors: the elevation A from the
+//   base plane XZ (−π/2..π/2) and the angle B of its trace in that plane,
+//   from X toward Z; the direction is (cos A cos B, sin A, cos A sin B).
 // - The table: the joint reaction is the force on the element after the
 //   joint (vector j, or the start point's element for j = n), its magnitude
 //   and direction angle; the link reaction is the force of joint j along
@@ -35,15 +53,16 @@
 //   between two parts of one element or of the frame transmits nothing of
 //   interest and holds 0.
 // - Not determined, stored as NaN and printed as such: a model that cannot be
-//   read (a spatial model, a link by a rule, a start point offset from a
+//   read (a link by a rule or any link in space, a start point offset from a
 //   moving vector), a system whose unknowns do not match its equations
 //   (statically indeterminate or movable), a position where it is singular
 //   (a dead centre) or a contour is open.
 //
 // The equations (Newton–Euler per moving element: two forces and the moment
-// about the origin, inertia and weight as d'Alembert loads) are assembled once
-// per cycle, at position 0; every position writes the coefficients into the
-// storage set aside then and solves by LU with partial pivoting.
+// about the origin, inertia and weight as d'Alembert loads; in space the
+// equations above) are assembled once per cycle, at position 0; every
+// position writes the coefficients into the storage set aside then and solves
+// by LU with partial pivoting.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -56,8 +75,8 @@ namespace arkn {
 // What a pair lets pass between its two elements.
 enum class PairKind : std::int8_t {
   kNone,   // both sides are the frame or one element: nothing transmitted
-  kPin,    // force (2 unknowns)
-  kSlot,   // force across the sliding element (1)
+  kPin,    // force (2 unknowns; in space 3, in a vertical plane 2)
+  kSlot,   // force across the sliding element (1; in space 2, in a plane 1)
   kWeld,   // force and moment (3)
   kGuide,  // force across the sliding element and moment (2)
 };
@@ -87,6 +106,13 @@ struct ForceAnalysis {
   bool readable = false;     // the model reads as a mechanism and the system is square
   int n = 0;                 // unknowns = equations
   std::array<int, kVecRecords> row{};     // first equation of each element, −1 frame or unused
+  // In space: the force components per pair (3, or 2 in a vertical plane)
+  // along `basis`, and per element which angles have an equation (bit 1 A,
+  // bit 2 B), their rows following the force rows.
+  bool spatial = false;
+  int dims = 2;
+  std::array<std::array<double, 3>, 3> basis{};
+  std::array<std::uint8_t, kVecRecords> turns{};
   std::vector<ForcePair> pairs;
   std::array<std::array<PairRow, kMaxContVec + 1>, kMaxContur> rows{};  // [contour][joint]
   std::array<int, kMaxArg> drive_col{};   // unknown of each argument's driving load, −1 none
@@ -94,7 +120,7 @@ struct ForceAnalysis {
 
   // Result of the last position.
   bool determined = false;
-  std::vector<std::array<double, 3>> force;  // per pair: fx, fy, moment on `after`
+  std::vector<std::array<double, 4>> force;  // per pair: fx, fy, fz, moment on `after`
   std::array<double, kMaxArg> drive{};       // driving moment (N·m) or force (N) per argument
 };
 

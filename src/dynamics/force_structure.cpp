@@ -1,4 +1,5 @@
 // The mechanical reading of a vector model: elements, frame, pairs, unknowns.
+#include <cmath>
 #include <numeric>
 
 #include "dynamics/force_analysis.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr int kFixedPoint = 2 * kVecRecords;
 constexpr int kPoints = kFixedPoint + kMaxContur;
 constexpr int kFrame = 0;  // the frame as an element
+constexpr double kPiValue = 3.14159265358979323846;
+constexpr double kSameAngle = 1e-12;  // radians: two angles B this close are one plane
 
 int start_of(int v) { return 2 * v; }
 int end_of(int v) { return 2 * v + 1; }
@@ -26,9 +29,9 @@ struct Classes {
   void join(int a, int b) { up[find(a)] = find(b); }
 };
 
-// What varies in the model: per vector, L and A.
+// What varies in the model: per vector, L, A and B.
 struct Variation {
-  std::array<bool, kVecRecords> in_contour{}, var_l{}, var_a{};
+  std::array<bool, kVecRecords> in_contour{}, var_l{}, var_a{}, var_b{};
   std::array<int, kVecRecords> rigid_to{};  // vector whose angle this one keeps a fixed offset to
   bool readable = true;
 };
@@ -38,6 +41,7 @@ void mark(Variation& v, int vec, int par) {
   if (!valid_vec(vec)) return;
   if (par == kParL) v.var_l[vec] = true;
   if (par == kParA) v.var_a[vec] = true;
+  if (par == kParB) v.var_b[vec] = true;
 }
 
 // The varying parameters: contour unknowns, arguments, links.
@@ -48,7 +52,8 @@ Variation variation(const MODEL& m) {
     if (!c) continue;
     for (int j = 0; j < vec_count(*c); ++j)
       if (valid_vec(c->vec[j])) v.in_contour[c->vec[j]] = true;
-    for (int s = 0; s < 2; ++s) mark(v, c->unk_vec[s], c->unk_par[s]);
+    const int unknowns = is_spatial(m.space_mode) ? 3 : 2;
+    for (int s = 0; s < unknowns; ++s) mark(v, c->unk_vec[s], c->unk_par[s]);
   }
   for (int i = 0; i < arg_count(m); ++i) {
     const int p = m.args[i].par;
@@ -61,7 +66,9 @@ Variation variation(const MODEL& m) {
       if (!valid_unknown_par(x.link_par[p]) || !valid_vec(x.link_vec[p])) continue;
       mark(v, h, p);
       const bool rigid = p == kParA && x.link_par[p] == kParA && (x.link_op[p] == 0 || x.link_op[p] == 1);
-      if (rigid && v.in_contour[x.link_vec[p]]) v.rigid_to[h] = x.link_vec[p];
+      // In space an angle link is no rigid junction: A and B are no rotations.
+      if (rigid && v.in_contour[x.link_vec[p]] && !is_spatial(m.space_mode))
+        v.rigid_to[h] = x.link_vec[p];
       else v.readable = false;  // a rule that no pair transmits
     }
   }
@@ -118,7 +125,7 @@ Reading read_points(const MODEL& m, const Variation& var) {
   for (bool grew = true; grew;) {
     grew = false;
     for (int v = 1; v <= kMaxVec; ++v) {
-      if (!var.in_contour[v] || var.var_l[v] || var.var_a[v] || r.frame[v]) continue;
+      if (!var.in_contour[v] || var.var_l[v] || var.var_a[v] || var.var_b[v] || r.frame[v]) continue;
       const int s = r.points.find(start_of(v)), e = r.points.find(end_of(v));
       if (!r.fixed[s] && !r.fixed[e]) continue;
       r.frame[v] = grew = true;
@@ -156,11 +163,11 @@ bool type_pair(ForcePair& p, const Variation& var, Classes& orient) {
   return true;
 }
 
-// Unknowns a pair adds.
-int unknowns(PairKind k) {
+// Unknowns a pair adds; in space the force has `dims` components.
+int unknowns(PairKind k, int dims) {
   switch (k) {
-    case PairKind::kPin: return 2;
-    case PairKind::kSlot: return 1;
+    case PairKind::kPin: return dims;
+    case PairKind::kSlot: return dims - 1;
     case PairKind::kWeld: return 3;
     case PairKind::kGuide: return 2;
     default: return 0;
@@ -221,13 +228,13 @@ int number_unknowns(const MODEL& m, const Variation& var, ForceAnalysis& fa, boo
   int col = 0;
   for (ForcePair& p : fa.pairs) {
     p.col = col;
-    col += unknowns(p.kind);
+    col += unknowns(p.kind, fa.dims);
   }
   fa.drive_col.fill(-1);
   for (int i = 0; i < arg_count(m); ++i) {
     const int v = m.args[i].vec, par = m.args[i].par;
     if (!valid_vec(v) || par < 0 || par >= kParCodes || !var.in_contour[v]) continue;
-    if (par % 3 == kParA) {
+    if (par % 3 == kParA || (fa.spatial && par % 3 == kParB)) {
       fa.drive_col[i] = col++;
     } else if (par % 3 == kParL) {
       ForcePair* slide = nullptr;
@@ -243,6 +250,36 @@ int number_unknowns(const MODEL& m, const Variation& var, ForceAnalysis& fa, boo
   return col;
 }
 
+// The space the forces of a spatial model act in: the vertical plane of all
+// moving elements when none turns by B and all share one B up to π, else all
+// of space; and the angles each element turns by. Couples do not pass a pair
+// there, so a junction reads as a ball joint and a guide as a sleeve.
+void read_space(const MODEL& m, const Variation& var, const Reading& r, ForceAnalysis& fa) {
+  fa.spatial = true;
+  bool plane = true, first = true;
+  double b0 = 0;
+  for (int v = 1; v <= kMaxVec; ++v) {
+    if (!var.in_contour[v] || r.frame[v]) continue;
+    fa.turns[v] = static_cast<std::uint8_t>((var.var_a[v] ? 1 : 0) | (var.var_b[v] ? 2 : 0));
+    const double b = m.vectors[v].par[kParB];
+    if (first) b0 = b, first = false;
+    plane = plane && !var.var_b[v] && std::abs(std::remainder(b - b0, kPiValue)) < kSameAngle;
+  }
+  fa.dims = plane ? 2 : 3;
+  if (plane) fa.basis = {{{std::cos(b0), 0, std::sin(b0)}, {0, 1, 0}, {-std::sin(b0), 0, std::cos(b0)}}};
+  else fa.basis = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  for (ForcePair& p : fa.pairs) {
+    if (p.kind == PairKind::kWeld) p.kind = PairKind::kPin;
+    if (p.kind == PairKind::kGuide) p.kind = PairKind::kSlot;
+  }
+}
+
+// Equations of an element: its forces and one per angle it turns by (planar: 3).
+int equations(const ForceAnalysis& fa, int v) {
+  if (!fa.spatial) return 3;
+  return fa.dims + (fa.turns[v] & 1) + (fa.turns[v] >> 1 & 1);
+}
+
 }  // namespace
 
 void assemble_forces(const MODEL& m, ForceAnalysis& fa) {
@@ -254,23 +291,26 @@ void assemble_forces(const MODEL& m, ForceAnalysis& fa) {
   fa.drive.fill(0);
   fa.assembled = true;
   fa.row.fill(-1);
-  if (is_spatial(m.space_mode)) return;
+  fa.turns.fill(0);
+  fa.spatial = false;
+  fa.dims = 2;
   const Variation var = variation(m);
   Reading r = read_points(m, var);
   bool ok = var.readable && read_pairs(m, var, r, fa);
+  if (is_spatial(m.space_mode)) read_space(m, var, r, fa);
   const int cols = number_unknowns(m, var, fa, ok);
   int rows = 0;
   for (int v = 1; v <= kMaxVec; ++v)
     if (var.in_contour[v] && !r.frame[v]) {
       fa.row[v] = rows;
-      rows += 3;
+      rows += equations(fa, v);
     }
   fa.readable = ok && rows == cols && rows > 0;
   if (!fa.readable) return;
   fa.n = rows;
   fa.a.assign(static_cast<std::size_t>(rows) * rows, 0.0);
   fa.b.assign(rows, 0.0);
-  fa.force.assign(fa.pairs.size(), {0, 0, 0});
+  fa.force.assign(fa.pairs.size(), {0, 0, 0, 0});
 }
 
 }  // namespace arkn

@@ -1,0 +1,223 @@
+// The joint reactions of spatial mechanisms against virtual work, against the
+// planar analysis of the same mechanism and against statics.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../kinematics/mechanisms.h"
+#include "dynamics/force_analysis.h"
+#include "dynamics/reduced_loads.h"
+#include "kinematics/calc_driver.h"
+#include "model/model_ops.h"
+
+namespace arkn {
+namespace {
+
+using Vec3 = std::array<double, 3>;
+
+// The direction (A, B) in the convention of the vectors.
+Vec3 direction(double a, double b) {
+  return {std::cos(a) * std::cos(b), std::sin(a), std::cos(a) * std::sin(b)};
+}
+
+// The reaction of row [c][j] as a vector: magnitude times the direction of its angles.
+Vec3 reaction(const Dinam& d, int c, int j) {
+  const Vec3 e = direction(d.reac_a[c][j], d.reac_b[c][j]);
+  const double f = d.reac_joint[c][j];
+  return {f * e[0], f * e[1], f * e[2]};
+}
+
+// Masses off the vectors' lines on every vector, inertias, a force in space on
+// vector 2 off its line and a moment on vector 2; the balancing moment of the
+// crank as graph 0 of the reduced loads.
+void load_in_space(MODEL& m) {
+  for (int v = 1; v <= 4; ++v) {
+    Mass& s = m.vectors[v].mass;
+    s.n_mass = 2;
+    s.m = {0.4 + 0.1 * v, 0.3};
+    s.dl = {0.04 * v, 0.03};
+    s.da = {0.1, -0.3};
+    s.db = {0.2, 0.5};
+    s.j_axes[2] = 0.002 * v;
+  }
+  Dinam& d = m.dinam;
+  d.n_force = 1;
+  d.n_moment = 1;
+  Force& f = d.forces[0];
+  f.app_vec = 2;
+  f.dir_a = 0.3;
+  f.dir_b = -0.7;
+  f.Lr = 0.05;
+  f.Ar = 0.2;
+  f.Br = 0.4;
+  f.value[0] = 120;
+  f.value[71] = -80;
+  d.moments[0].app_vec = 2;
+  d.moments[0].value[0] = 3;
+  d.moments[0].value[71] = 5;
+  d.pr_n_i.n_graf = 1;
+  d.pr_n_i.graf[0] = Graf{};
+  d.pr_n_i.graf[0].y_vec = 1;
+  d.pr_n_i.graf[0].y_par = kParA;
+  d.pr_n_i.graf[0].y_type = 3;
+}
+
+// The driving moment of the spatial force analysis is the balancing moment
+// found by virtual work at every position of every spatial mechanism.
+TEST(SpatialForces, DrivingMomentIsTheBalancingMoment) {
+  for (auto build : {test::spatial_strut, test::rssr, test::spatial_slider}) {
+    auto m = build();
+    load_in_space(*m);
+    complete_args(*m);
+    ReductionState st;
+    for (int pos = 0; pos < m->n_pos; ++pos) {
+      m->cur_pos = static_cast<std::int16_t>(pos);
+      solve_position(*m);
+      reduce_loads(*m, pos, st);
+      ASSERT_TRUE(st.forces.readable);
+      ASSERT_TRUE(st.forces.determined) << pos;
+      const double bal = m->dinam.pr_n_i.graf[0].y_cur;
+      EXPECT_NEAR(st.forces.drive[0], bal, 1e-9 * std::max(1.0, std::abs(bal))) << pos;
+      for (int j = 0; j < vec_count(m->conturs[0]); ++j) EXPECT_TRUE(std::isfinite(m->dinam.reac_b[0][j]));
+    }
+  }
+}
+
+// Loads for the planar comparison: masses on the lines of the vectors and off
+// them within the plane, a force and a moment.
+void load_in_plane(MODEL& m, double plane_b) {
+  for (int v = 1; v <= 7; ++v) {
+    Mass& s = m.vectors[v].mass;
+    s.n_mass = 2;
+    s.m = {0.5 + 0.1 * v, 0.2};
+    s.dl = {0.05 * v, 0.02};
+    s.da = {0, -0.3};
+    s.j_axes[2] = 0.001 * v;
+  }
+  Dinam& d = m.dinam;
+  d.n_force = 1;
+  d.n_moment = 1;
+  d.forces[0].app_vec = 2;
+  d.forces[0].dir_a = 0.3;
+  d.forces[0].dir_b = plane_b;
+  d.forces[0].value[0] = 120;
+  d.forces[0].value[71] = -80;
+  d.moments[0].app_vec = 2;
+  d.moments[0].value[0] = 3;
+  d.moments[0].value[71] = 5;
+}
+
+// A planar mechanism entered as a spatial one, in the plane B = 0 and turned
+// about Y into the plane B = 0.7, gives the planar reactions turned with it;
+// a mass off the plane makes them not determined (the bearings share the
+// load across the plane), and so does a link, which space does not read.
+TEST(SpatialForces, PlanarMechanismInSpaceGivesThePlanarReactions) {
+  for (auto build : {test::crank_slider, test::four_bar, test::six_bar}) {
+    for (double b0 : {0.0, 0.7}) {
+      auto m = build();
+      load_in_plane(*m, 0);
+      complete_args(*m);
+      ForceAnalysis planar, spatial, off_plane;
+      for (int pos = 0; pos < m->n_pos; pos += 7) {
+        m->cur_pos = static_cast<std::int16_t>(pos);
+        solve_position(*m);
+        analyse_forces(*m, pos, planar);
+        ASSERT_TRUE(planar.determined);
+        auto s = std::make_unique<MODEL>(*m);
+        s->space_mode = 1;
+        s->dinam.forces[0].dir_b = b0;
+        for (Vector& v : s->vectors) v.par[kParB] = b0;
+        analyse_forces(*s, pos, spatial);
+        ASSERT_TRUE(spatial.determined) << pos;
+        EXPECT_NEAR(spatial.drive[0], planar.drive[0], 1e-9 * std::max(1.0, std::abs(planar.drive[0])));
+        for (int k = 0; k < m->n_contur; ++k)
+          for (int j = 0; j <= m->conturs[k].n_vec; ++j) {
+            const Dinam &p = m->dinam, &q = s->dinam;
+            const double scale = 1e-9 * std::max(1.0, p.reac_joint[k][j]);
+            const double c = std::cos(p.reac_a[k][j]) * p.reac_joint[k][j];
+            const Vec3 want{c * std::cos(b0), std::sin(p.reac_a[k][j]) * p.reac_joint[k][j], c * std::sin(b0)};
+            const Vec3 got = reaction(q, k, j);
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], scale) << pos << " " << k << " " << j;
+            EXPECT_NEAR(q.reac_rod[k][j], p.reac_rod[k][j], scale);
+          }
+        s->vectors[2].mass.db[1] = 0.2;
+        analyse_forces(*s, pos, off_plane);
+        EXPECT_TRUE(off_plane.readable);
+        EXPECT_FALSE(off_plane.determined);
+        EXPECT_TRUE(std::isnan(s->dinam.reac_joint[0][1]));
+      }
+    }
+  }
+  auto m = test::coupler_triangle();
+  complete_args(*m);
+  solve_position(*m);
+  m->space_mode = 1;
+  ForceAnalysis fa;
+  analyse_forces(*m, 0, fa);
+  EXPECT_FALSE(fa.readable);
+  EXPECT_TRUE(std::isnan(m->dinam.reac_rod[0][0]));
+}
+
+Vec3 plus(const Vec3& a, const Vec3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+Vec3 times(double s, const Vec3& a) { return {s * a[0], s * a[1], s * a[2]}; }
+Vec3 cross(const Vec3& a, const Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// The RSSR standing still under the weights of its coupler and rocker and a
+// force on the coupler: the table's forces hold every body in equilibrium, the
+// coupler between its two ball joints in force and moment, the crank by the
+// driving moment about Z and the rocker about Y.
+TEST(SpatialForces, StandingRssrIsInEquilibrium) {
+  auto m = test::rssr();
+  const double m2 = 2.0, d2 = 0.1, m3 = 1.5, d3 = 0.12, lr = 0.2, fv = 50;
+  m->vectors[2].mass.m[0] = m2;
+  m->vectors[2].mass.dl[0] = d2;
+  m->vectors[3].mass.m[0] = m3;
+  m->vectors[3].mass.dl[0] = d3;
+  Dinam& d = m->dinam;
+  d.n_force = 1;
+  Force& f = d.forces[0];
+  f.app_vec = 2;
+  f.Lr = lr;
+  f.dir_a = 0.4;
+  f.dir_b = 1.1;
+  f.value[0] = f.value[71] = fv;
+  complete_args(*m);
+  ForceAnalysis fa;
+  for (int pos = 0; pos < m->n_pos; pos += 5) {
+    m->cur_pos = static_cast<std::int16_t>(pos);
+    solve_position(*m);
+    for (Vector& v : m->vectors) v.vel = v.acc = {0, 0, 0};
+    analyse_forces(*m, pos, fa);
+    ASSERT_TRUE(fa.determined) << pos;
+    const Vec3 e2 = direction(m->vectors[2].par[kParA], m->vectors[2].par[kParB]);
+    const Vec3 e3 = direction(m->vectors[3].par[kParA], m->vectors[3].par[kParB]);
+    const double l1 = m->vectors[1].par[kParL], a1 = m->vectors[1].par[kParA];
+    const double l2 = m->vectors[2].par[kParL], l3 = m->vectors[3].par[kParL];
+    const Vec3 load = times(fv, direction(0.4, 1.1));
+    const Vec3 w2{0, -m2 * kGravity, 0}, w3{0, -m3 * kGravity, 0};
+    const Vec3 r0 = reaction(d, 0, 0), r1 = reaction(d, 0, 1), r2 = reaction(d, 0, 2),
+               r3 = reaction(d, 0, 3);
+    // Coupler about its ball joint P with the crank.
+    const Vec3 sum2 = plus(plus(r1, times(-1, r2)), plus(w2, load));
+    const Vec3 mom2 = plus(plus(cross(times(d2, e2), w2), cross(times(lr, e2), load)),
+                           cross(times(l2, e2), times(-1, r2)));
+    const Vec3 sum3 = plus(plus(r2, times(-1, r3)), w3);
+    const Vec3 mom3 = plus(cross(times(-l3, e3), r2), cross(times(d3 - l3, e3), w3));  // about Q
+    const Vec3 sum1 = plus(r0, times(-1, r1));
+    const Vec3 crank_end{l1 * std::cos(a1), l1 * std::sin(a1), 0};
+    const double scale = 1e-9 * (fv + 50);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(sum1[i], 0, scale) << pos;
+      EXPECT_NEAR(sum2[i], 0, scale) << pos;
+      EXPECT_NEAR(mom2[i], 0, scale) << pos;
+      EXPECT_NEAR(sum3[i], 0, scale) << pos;
+    }
+    EXPECT_NEAR(mom3[1], 0, scale) << pos;
+    EXPECT_NEAR(fa.drive[0] + cross(crank_end, times(-1, r1))[2], 0, scale) << pos;
+  }
+}
+
+}  // namespace
+}  // namespace arkn
