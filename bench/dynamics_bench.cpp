@@ -146,6 +146,7 @@ BENCHMARK_CAPTURE(family, indicators_four_bar, "four_bar", arkn::kFamilyIndicato
 BENCHMARK_CAPTURE(centres, six_bar, "six_bar");
 BENCHMARK_CAPTURE(one_reduction, six_bar, "six_bar");
 BENCHMARK_CAPTURE(one_force_analysis, six_bar, "six_bar");
+BENCHMARK_CAPTURE(one_force_analysis, rssr, "rssr");
 BENCHMARK_CAPTURE(forces_cycle, six_bar, "six_bar");
 BENCHMARK(gas);
 

@@ -30,11 +30,13 @@ Levers levers(double d, double a, double b) {
   return {Vec3{-d * sa * cb, d * ca, -d * sa * sb}, Vec3{-d * ca * sb, 0, d * ca * cb}};
 }
 
-// The levers of element v at a joint: none at its start, its own length at its end.
-Levers joint_levers(const MODEL& m, int v, bool at_end) {
-  if (!at_end || !valid_vec(v)) return {};
-  const Vector& h = m.vectors[v];
-  return levers(h.par[kParL], h.par[kParA], h.par[kParB]);
+// The levers of every element at its end (its own length), found once a position.
+using EndLevers = std::array<Levers, kVecRecords>;
+void end_levers(const MODEL& m, const ForceAnalysis& fa, EndLevers& out) {
+  for (int v = 1; v <= kMaxVec; ++v) {
+    const Vector& h = m.vectors[v];
+    out[v] = fa.row[v] >= 0 && fa.turns[v] ? levers(h.par[kParL], h.par[kParA], h.par[kParB]) : Levers{};
+  }
 }
 
 // Adds s times the generalized load of force f with levers lv on element v
@@ -134,11 +136,12 @@ Vec3 drive_direction(const MODEL& m, const ForcePair& p) {
   return {s * e[0], s * e[1], s * e[2]};
 }
 
-// Writes the column col of a force u on `after` and −u on `before`.
-void write_column(const MODEL& m, ForceAnalysis& fa, const ForcePair& p, int col, const Vec3& u) {
+// Writes the column col of a force u on `after` and −u on `before` (levers
+// at an element's start are none, at its end its own).
+void write_column(ForceAnalysis& fa, const EndLevers& ends, const ForcePair& p, int col, const Vec3& u) {
   double* at = fa.a.data() + col;
-  add_generalized(fa, p.after, u, joint_levers(m, p.after, p.after_end), 1, at, fa.n);
-  add_generalized(fa, p.before, u, joint_levers(m, p.before, p.before_end), -1, at, fa.n);
+  add_generalized(fa, p.after, u, p.after_end ? ends[p.after] : Levers{}, 1, at, fa.n);
+  add_generalized(fa, p.before, u, p.before_end ? ends[p.before] : Levers{}, -1, at, fa.n);
 }
 
 }  // namespace
@@ -157,11 +160,13 @@ bool write_spatial_system(const MODEL& m, int pos, ForceAnalysis& fa) {
   walk_new_vectors(m, walk, [&](int, int v, const Vector& h, ContourWalk& wk) {
     if (fa.row[v] >= 0) add_loads(m, pos, v, h, wk, fa, sums);
   });
+  EndLevers ends;
+  end_levers(m, fa, ends);
   for (const ForcePair& p : fa.pairs) {
     std::array<Vec3, 3> u{};
     const int n = pair_columns(m, fa, p, u);
-    for (int k = 0; k < n; ++k) write_column(m, fa, p, p.col + k, u[k]);
-    if (p.drive_col >= 0) write_column(m, fa, p, p.drive_col, drive_direction(m, p));
+    for (int k = 0; k < n; ++k) write_column(fa, ends, p, p.col + k, u[k]);
+    if (p.drive_col >= 0) write_column(fa, ends, p, p.drive_col, drive_direction(m, p));
   }
   for (int i = 0; i < arg_count(m); ++i) {
     const int r = fa.drive_col[i] < 0 ? -1 : angle_row(fa, m.args[i].vec, m.args[i].par % 3);
