@@ -1,46 +1,11 @@
 #include "report/report_stream.h"
 
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
-#include "model/cp866.h"
+#include "report/format_cache.h"
 #include "report/report_format.h"
 
 namespace arkn {
-namespace {
-
-// A format in code page 866, and whether it holds no conversion at all.
-struct ConvertedFormat {
-  const char* key = nullptr;  // address of the format last converted in this slot
-  std::string source;         // its UTF-8 text, to tell a reused buffer from the literal
-  std::string cp866;          // the converted text
-  bool plain = false;         // no '%': the text is written as it is
-  bool compiled = false;      // `format` holds it; otherwise vsnprintf formats it
-  CompiledFormat format;
-};
-
-// The formats converted so far, by address: the report's formats are literals
-// used over and over, so each is converted once rather than on every line. A
-// slot is trusted only when the text at the address is still the same.
-ConvertedFormat& converted(const char* fmt) {
-  constexpr std::size_t kSlots = 512;
-  thread_local std::array<ConvertedFormat, kSlots> cache;
-  const auto address = reinterpret_cast<std::uintptr_t>(fmt);
-  ConvertedFormat& slot = cache[(address ^ (address >> 9)) % kSlots];
-  // The address decides first; the text is then checked in one pass.
-  if (slot.key != fmt || std::strcmp(slot.source.c_str(), fmt) != 0) {
-    slot.key = fmt;
-    slot.source = fmt;
-    slot.cp866 = cp866_from_utf8(fmt);
-    slot.plain = std::strchr(fmt, '%') == nullptr;
-    slot.compiled = !slot.plain && slot.format.compile(slot.cp866);
-  }
-  return slot;
-}
-
-}  // namespace
 
 void ReportStream::printf(const char* fmt, ...) {
   std::va_list args;
@@ -58,7 +23,7 @@ void ReportStream::write_compiled(const CompiledFormat& format, std::va_list arg
 }
 
 void ReportStream::vprintf(const char* fmt, std::va_list args) {
-  const ConvertedFormat& f = converted(fmt);
+  const ConvertedFormat& f = converted_format(fmt);
   if (f.plain) {
     put(f.cp866.data(), f.cp866.size());
     return;
