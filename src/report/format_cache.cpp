@@ -3,8 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <utility>
+#include <deque>
 #include <vector>
 
 #if __has_include(<link.h>)
@@ -58,58 +57,51 @@ void convert(const char* fmt, ConvertedFormat& f) {
   f.compiled = !f.plain && f.format.compile(f.cp866);
 }
 
-// The literals' formats by address, in an open-addressed table that grows:
-// every literal keeps its entry, so formats used in turn never evict each other.
+// The literals' formats by address, in an open-addressed table: every literal
+// keeps its entry, so formats used in turn never evict each other. The table
+// is plain data, set up before the program starts, so that finding an entry
+// is a hash and a probe or two with nothing else in the way; the formats
+// themselves are kept aside.
 class LiteralFormats {
  public:
   // The entry of `fmt`, or nullptr.
   const ConvertedFormat* find(const char* fmt) const {
-    for (std::size_t i = home(fmt);; i = (i + 1) & mask()) {
-      if (slots_[i].key == fmt) return slots_[i].format.get();
+    for (std::size_t i = home(fmt);; i = (i + 1) % kSlots) {
+      if (slots_[i].key == fmt) return slots_[i].format;
       if (!slots_[i].key) return nullptr;
     }
   }
 
-  // Converts `fmt` into a new entry.
-  const ConvertedFormat& add(const char* fmt) {
-    if (2 * (count_ + 1) > slots_.size()) grow();
-    auto f = std::make_unique<ConvertedFormat>();
-    convert(fmt, *f);
+  // Converts `fmt` into a new entry, or nullptr when the table is full.
+  const ConvertedFormat* add(const char* fmt) {
+    if (2 * (count_ + 1) > kSlots) return nullptr;
     ++count_;
-    return *place(fmt, std::move(f));
+    thread_local std::deque<ConvertedFormat> formats;
+    ConvertedFormat& f = formats.emplace_back();
+    convert(fmt, f);
+    std::size_t i = home(fmt);
+    while (slots_[i].key) i = (i + 1) % kSlots;
+    slots_[i] = {fmt, &f};
+    return &f;
   }
 
  private:
+  // Far more than the report's formats, so that probes stay short.
+  static constexpr std::size_t kSlots = 4096;
+
   struct Slot {
     const char* key = nullptr;
-    std::unique_ptr<ConvertedFormat> format;
+    const ConvertedFormat* format = nullptr;
   };
-
-  std::size_t mask() const { return slots_.size() - 1; }
 
   // The first slot to probe for an address: a multiplicative hash, since
   // neighbouring literals differ in their low bits only.
-  std::size_t home(const char* fmt) const {
+  static std::size_t home(const char* fmt) {
     const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(fmt));
-    return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) >> 32) & mask();
+    return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) >> 52) % kSlots;
   }
 
-  // Puts an entry into the first free slot of its probe sequence.
-  ConvertedFormat* place(const char* fmt, std::unique_ptr<ConvertedFormat> f) {
-    std::size_t i = home(fmt);
-    while (slots_[i].key) i = (i + 1) & mask();
-    slots_[i] = {fmt, std::move(f)};
-    return slots_[i].format.get();
-  }
-
-  // Doubles the table.
-  void grow() {
-    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.size() * 2));
-    for (Slot& s : old)
-      if (s.key) place(s.key, std::move(s.format));
-  }
-
-  std::vector<Slot> slots_ = std::vector<Slot>(1024);
+  Slot slots_[kSlots] = {};
   std::size_t count_ = 0;
 };
 
@@ -144,11 +136,22 @@ bool in_read_only_image(const void* p, std::size_t n) {
   return false;
 }
 
-const ConvertedFormat& converted_format(const char* fmt) {
-  thread_local LiteralFormats literals;
-  if (const ConvertedFormat* f = literals.find(fmt)) return *f;
-  if (in_read_only_image(fmt, std::strlen(fmt) + 1)) return literals.add(fmt);
+namespace {
+
+thread_local constinit LiteralFormats literals;
+
+// A format not found among the literals: a new literal, or one in writable memory.
+[[gnu::noinline]] const ConvertedFormat& unlisted_format(const char* fmt) {
+  if (in_read_only_image(fmt, std::strlen(fmt) + 1))
+    if (const ConvertedFormat* f = literals.add(fmt)) return *f;
   return scratch_format(fmt);
+}
+
+}  // namespace
+
+const ConvertedFormat& converted_format(const char* fmt) {
+  if (const ConvertedFormat* f = literals.find(fmt)) return *f;
+  return unlisted_format(fmt);
 }
 
 }  // namespace arkn

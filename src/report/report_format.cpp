@@ -3,21 +3,91 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "report/short_decimal.h"
 
 namespace arkn {
 namespace {
 
-// Appends `body` padded with blanks to `width`, on the right when `left`.
-void pad(std::string& out, std::string_view body, int width, bool left) {
-  const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
-  const std::size_t fill = body.size() < w ? w - body.size() : 0;
-  // Most fields fill their width exactly, so the blanks are skipped unless due.
-  if (fill && !left) out.append(fill, ' ');
-  out.append(body);
-  if (fill && left) out.append(fill, ' ');
-}
+// Short pieces are copied in one move of this many bytes from a source that
+// has them all readable: fields and literal runs rarely exceed it.
+constexpr std::size_t kChunk = 16;
+
+// kChunk blanks, the source of a short fill.
+constexpr char kBlanks[kChunk + 1] = "                ";
+
+// A line being formatted: the pieces go into a buffer on the stack, and the
+// buffer goes to the text in one append when it fills or the line is done.
+class LineBuffer {
+ public:
+  explicit LineBuffer(std::string& out) : out_(out) {}
+  ~LineBuffer() { flush(); }
+  LineBuffer(const LineBuffer&) = delete;
+  LineBuffer& operator=(const LineBuffer&) = delete;
+
+  // Appends n bytes from a source that has at least kChunk bytes readable
+  // when n is at most kChunk.
+  void put_readable(const char* data, std::size_t n) {
+    if (n > kChunk) return put(data, n);
+    if (static_cast<std::size_t>(buf_ + kSize - at_) < kChunk) flush();
+    std::memcpy(at_, data, kChunk);
+    at_ += n;
+  }
+
+  // Appends n bytes.
+  void put(const char* data, std::size_t n) {
+    if (static_cast<std::size_t>(buf_ + kSize - at_) < n) flush();
+    if (n > kSize) {
+      out_.append(data, n);
+      return;
+    }
+    std::memcpy(at_, data, n);
+    at_ += n;
+  }
+
+  // Appends n blanks.
+  void blanks(std::size_t n) {
+    if (n > kChunk) return long_blanks(n);
+    put_readable(kBlanks, n);
+  }
+
+  // Appends n blanks, more than kChunk of them.
+  [[gnu::noinline]] void long_blanks(std::size_t n) {
+    for (; n > kChunk; n -= kChunk) put_readable(kBlanks, kChunk);
+    put_readable(kBlanks, n);
+  }
+
+  // Appends the n bytes at `body` padded with blanks to `width`, on the right
+  // when `left`; `body` has kChunk bytes readable when n is at most kChunk.
+  void pad(const char* body, std::size_t n, int width, bool left) {
+    const std::size_t fill = static_cast<std::size_t>(width) > n ? width - n : 0;
+    if (!left) blanks(fill);
+    put_readable(body, n);
+    if (left) blanks(fill);
+  }
+
+  // Appends a text argument padded to `width`.
+  void pad_text(std::string_view text, int width, bool left) {
+    const std::size_t fill = static_cast<std::size_t>(width) > text.size() ? width - text.size() : 0;
+    if (!left) blanks(fill);
+    put(text.data(), text.size());
+    if (left) blanks(fill);
+  }
+
+  // Hands what is buffered to the text.
+  void flush() {
+    out_.append(buf_, static_cast<std::size_t>(at_ - buf_));
+    at_ = buf_;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 512;
+
+  std::string& out_;
+  char buf_[kSize];
+  char* at_ = buf_;
+};
 
 // Reads the digits at s[i], advancing i; -1 when there are none or too many.
 int read_number(std::string_view s, std::size_t& i) {
@@ -30,42 +100,49 @@ int read_number(std::string_view s, std::size_t& i) {
   return n;
 }
 
-// A double as printf's f, e or g conversion with the given precision: the
-// common values by the short exact path, the others by std::to_chars; an
-// outsize result (a huge value in f) falls back to snprintf.
-void put_double(std::string& out, double v, char conv, int precision, int width, bool left) {
+// A double as printf's f, e or g conversion, by std::to_chars; an outsize
+// result (a huge value in f) by snprintf.
+[[gnu::noinline]] void put_long_double(LineBuffer& out, double v, char conv, int precision,
+                                       int width, bool left) {
   const std::chars_format fmt = conv == 'f'   ? std::chars_format::fixed
                                 : conv == 'e' ? std::chars_format::scientific
                                               : std::chars_format::general;
   char buf[400];
-  const int quick = conv == 'e' ? 0 : short_decimal(v, conv, precision < 0 ? 6 : precision, buf);
-  if (quick > 0) return pad(out, std::string_view(buf, static_cast<std::size_t>(quick)), width, left);
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, fmt, precision < 0 ? 6 : precision);
-  if (r.ec == std::errc()) return pad(out, std::string_view(buf, r.ptr - buf), width, left);
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, fmt, precision);
+  if (r.ec == std::errc()) return out.pad(buf, static_cast<std::size_t>(r.ptr - buf), width, left);
   const std::string conversion = std::string(left ? "%-*.*" : "%*.*") + conv;
-  const int p = precision < 0 ? 6 : precision;
-  const int n = std::snprintf(nullptr, 0, conversion.c_str(), width, p, v);
+  const int n = std::snprintf(nullptr, 0, conversion.c_str(), width, precision, v);
   if (n <= 0) return;
   std::string big(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(big.data(), big.size(), conversion.c_str(), width, p, v);
-  big.pop_back();
-  out += big;
+  std::snprintf(big.data(), big.size(), conversion.c_str(), width, precision, v);
+  out.put(big.data(), static_cast<std::size_t>(n));
+}
+
+// A double as printf's f, e or g conversion: the common values by the short
+// exact path, the others by put_long_double.
+void put_double(LineBuffer& out, double v, char conv, int precision, int width, bool left) {
+  char buf[kShortDecimalSize];
+  const int n = conv == 'e' ? 0 : short_decimal(v, conv, precision, buf);
+  if (n > 0) return out.pad(buf, static_cast<std::size_t>(n), width, left);
+  put_long_double(out, v, conv, precision, width, left);
 }
 
 // An integer in decimal.
 template <class Int>
-void put_int(std::string& out, Int v, int width, bool left) {
-  char buf[24];
+void put_int(LineBuffer& out, Int v, int width, bool left) {
+  char buf[24 + kChunk];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  pad(out, std::string_view(buf, r.ptr - buf), width, left);
+  out.pad(buf, static_cast<std::size_t>(r.ptr - buf), width, left);
 }
 
 }  // namespace
 
 bool CompiledFormat::compile(std::string_view fmt) {
+  // The blanks after the text let its last piece be copied in one move.
   text_.assign(fmt);
+  text_.append(kChunk, ' ');
   pieces_.clear();
-  const std::string_view s = text_;
+  const std::string_view s = std::string_view(text_).substr(0, fmt.size());
   std::size_t i = 0;
   while (i < s.size()) {
     const std::size_t pct = s.find('%', i);
@@ -105,6 +182,7 @@ bool CompiledFormat::compile(std::string_view fmt) {
     } else if (c == 'f' || c == 'e' || c == 'g') {
       p.kind = Kind::kDouble;
       p.conv = c;
+      if (p.precision < 0) p.precision = 6;
     } else {
       return false;
     }
@@ -113,11 +191,12 @@ bool CompiledFormat::compile(std::string_view fmt) {
   return true;
 }
 
-void CompiledFormat::format(std::va_list args, std::string& out) const {
+void CompiledFormat::format(std::va_list args, std::string& text) const {
+  LineBuffer out(text);
   for (const Piece& p : pieces_) {
     switch (p.kind) {
       case Kind::kText:
-        out.append(p.text);
+        out.put_readable(p.text.data(), p.text.size());
         break;
       case Kind::kInt:
         put_int(out, va_arg(args, int), p.width, p.left);
@@ -129,13 +208,13 @@ void CompiledFormat::format(std::va_list args, std::string& out) const {
         put_int(out, va_arg(args, long long), p.width, p.left);
         break;
       case Kind::kChar: {
-        const char ch = static_cast<char>(va_arg(args, int));
-        pad(out, std::string_view(&ch, 1), p.width, p.left);
+        const char ch[kChunk] = {static_cast<char>(va_arg(args, int))};
+        out.pad(ch, 1, p.width, p.left);
         break;
       }
       case Kind::kString: {
         const char* str = va_arg(args, const char*);
-        pad(out, str ? std::string_view(str) : std::string_view("(null)"), p.width, p.left);
+        out.pad_text(str ? std::string_view(str) : std::string_view("(null)"), p.width, p.left);
         break;
       }
       case Kind::kDouble:

@@ -29,7 +29,7 @@ class CompiledFormat {
     std::string_view text;  // kText: the literal text
     bool left = false;      // '-': justified to the left
     int width = 0;          // minimum width, 0 for none
-    int precision = -1;     // -1 for none
+    int precision = -1;     // -1 for none; 6 for a double that gives none
     char conv = 0;          // f, e or g for kDouble
   };
 

@@ -7,8 +7,12 @@
 
 namespace arkn {
 
+// The size of a buffer short_decimal writes to: its longest text and room
+// for the caller to copy it in whole moves.
+constexpr int kShortDecimalSize = 64;
+
 // Writes v as printf's %.{precision}f (conv 'f') or %.{precision}g (conv 'g')
-// to buf (at least 48 bytes) and returns the length, or 0 when the value is
+// to buf (kShortDecimalSize bytes) and returns the length, or 0 when the value is
 // not one this path takes (the caller then formats it another way).
 int short_decimal(double v, char conv, int precision, char* buf);
 
