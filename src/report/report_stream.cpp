@@ -15,24 +15,17 @@ void ReportStream::printf(const char* fmt, ...) {
 }
 
 void ReportStream::write_compiled(const CompiledFormat& format, std::va_list args) {
-  if (std::string* sink = text_sink()) return format.format(args, *sink);
   thread_local std::string line;
   line.clear();
   format.format(args, line);
   put(line.data(), line.size());
 }
 
-void ReportStream::vprintf(const char* fmt, std::va_list args) {
-  const ConvertedFormat& f = converted_format(fmt);
-  if (f.plain) {
-    put(f.cp866.data(), f.cp866.size());
-    return;
-  }
-  if (f.compiled) return write_compiled(f.format, args);
+void ReportStream::write_uncompiled(const std::string& cp866_fmt, std::va_list args) {
   char small[512];
   std::va_list again;
   va_copy(again, args);
-  int n = std::vsnprintf(small, sizeof small, f.cp866.c_str(), args);
+  int n = std::vsnprintf(small, sizeof small, cp866_fmt.c_str(), args);
   if (n < 0) {
     va_end(again);
     return;
@@ -41,10 +34,18 @@ void ReportStream::vprintf(const char* fmt, std::va_list args) {
     put(small, static_cast<std::size_t>(n));
   } else {
     std::vector<char> big(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(big.data(), big.size(), f.cp866.c_str(), again);
+    std::vsnprintf(big.data(), big.size(), cp866_fmt.c_str(), again);
     put(big.data(), static_cast<std::size_t>(n));
   }
   va_end(again);
+}
+
+void ReportStream::vprintf(const char* fmt, std::va_list args) {
+  const ConvertedFormat& f = converted_format(fmt);
+  if (f.plain) return put(f.cp866.data(), f.cp866.size());
+  if (!f.compiled) return write_uncompiled(f.cp866, args);
+  if (std::string* sink = text_sink()) return f.format.format(args, *sink);
+  write_compiled(f.format, args);
 }
 
 }  // namespace arkn

@@ -24,8 +24,11 @@ class ReportStream {
   void write(std::string_view cp866_bytes) { put(cp866_bytes.data(), cp866_bytes.size()); }
 
  protected:
-  // Formats a compiled format into the sink, or through a line and put().
-  void write_compiled(const CompiledFormat& format, std::va_list args);
+  // Formats a compiled format through a line and put().
+  [[gnu::noinline]] void write_compiled(const CompiledFormat& format, std::va_list args);
+
+  // Formats a format outside the compiled subset by vsnprintf.
+  [[gnu::noinline]] void write_uncompiled(const std::string& cp866_fmt, std::va_list args);
 
   virtual void put(const char* data, std::size_t n) = 0;
 

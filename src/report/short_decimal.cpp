@@ -48,14 +48,21 @@ int fixed_digits(std::uint64_t n, int decimals, char* buf) {
   char digits[24];
   const auto r = std::to_chars(digits, digits + sizeof digits, n);
   const int len = static_cast<int>(r.ptr - digits);
-  const int total = len > decimals ? len : decimals + 1;
-  const int zeros = total - len;
-  int at = 0;
-  for (int i = 0; i < total; ++i) {
-    if (i == total - decimals) buf[at++] = '.';
-    buf[at++] = i < zeros ? '0' : digits[i - zeros];
+  const int whole = len > decimals ? len - decimals : 0;  // digits before the point
+  char* at = buf;
+  if (whole) {
+    std::memcpy(at, digits, static_cast<std::size_t>(whole));
+    at += whole;
+  } else {
+    *at++ = '0';
   }
-  return at;
+  if (decimals == 0) return static_cast<int>(at - buf);
+  *at++ = '.';
+  const int zeros = decimals - (len - whole);  // zeros between the point and the digits
+  std::memset(at, '0', static_cast<std::size_t>(zeros));
+  at += zeros;
+  std::memcpy(at, digits + whole, static_cast<std::size_t>(len - whole));
+  return static_cast<int>(at + (len - whole) - buf);
 }
 
 // %.{p}f of a non-negative v, or 0 when its scaled value is too large.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -60,6 +62,33 @@ TEST(ShortDecimal, ReportSizedValuesFormatAsPrintf) {
     }
   }
   EXPECT_GT(taken, tried / 2);
+}
+
+// Two million doubles of every size and of the report's sizes, each at a
+// precision of its own, as %f and %g: a mismatch is counted, the first few shown.
+TEST(ShortDecimal, MillionsOfRandomDoublesFormatAsPrintf) {
+  std::mt19937_64 rng(17);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> decade(-8, 17);
+  int wrong = 0;
+  for (int i = 0; i < 2'000'000; ++i) {
+    const std::uint64_t bits = rng();
+    // Odd draws: any finite double; even ones: a value of the report's sizes.
+    double v = (i & 1) ? std::bit_cast<double>(bits) : mantissa(rng) * std::pow(10.0, decade(rng));
+    if (!std::isfinite(v)) v = 1.5;
+    const int p = static_cast<int>(bits % 18);
+    const char conv = (bits >> 8) & 1 ? 'f' : 'g';
+    char buf[kShortDecimalSize];
+    const int n = short_decimal(v, conv, p, buf);
+    if (n == 0) continue;
+    char fmt[8], expected[512];
+    std::snprintf(fmt, sizeof fmt, "%%.%d%c", p, conv);
+    std::snprintf(expected, sizeof expected, fmt, v);
+    if (std::string(buf, static_cast<std::size_t>(n)) != expected && ++wrong <= 5)
+      ADD_FAILURE() << fmt << " of " << std::hexfloat << v << ": " << std::string(buf, n)
+                    << " instead of " << expected;
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(ShortDecimal, ZerosKeepTheirSignAndOthersAreDeclined) {
