@@ -1,5 +1,6 @@
 #include "model/contur_report.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -59,22 +60,39 @@ void print_param_heading(ParamGroups g, bool spatial, const ED_IZM& u, ReportStr
   out.printf("│");
 }
 
+// One group of a row, the length and the angles, in one line: a row is
+// written for every vector at every position, so each call counts.
+void print_param_group(const std::array<double, 3>& value, bool positions, int n, ReportStream& out) {
+  if (n == 3) {
+    if (positions)
+      out.printf(" %-10.4g %-10.5g %-10.5g", value[0], value[1], value[2]);
+    else
+      out.printf(" %-10.5g %-10.5g %-10.5g", value[0], value[1], value[2]);
+  } else if (positions) {
+    out.printf(" %-10.4g %-10.5g", value[0], value[1]);
+  } else {
+    out.printf(" %-10.5g %-10.5g", value[0], value[1]);
+  }
+}
+
+// The length and the n − 1 angles of a parameter array in display units.
+template <class Values>
+std::array<double, 3> scaled(const Values& v, int n, double f_len, double f_ang) {
+  std::array<double, 3> out{v[kParL] * f_len, 0, 0};
+  for (int p = kParA; p < n; ++p) out[static_cast<std::size_t>(p)] = v[p] * f_ang;
+  return out;
+}
+
 // One row of the parameter table.
 void print_param_row(int number, const Vector& v, ParamGroups g, int n, const ED_IZM& u,
                      ReportStream& out) {
   out.printf("\n│%3d│", number);
-  if (g.positions) {
-    out.printf(" %-10.4g", v.par[kParL] * unit_factor(u, kLength));
-    for (int p = kParA; p < n; ++p) out.printf(" %-10.5g", v.par[p] * unit_factor(u, kAngle));
-  }
-  if (g.velocities) {
-    out.printf(" %-10.5g", v.vel[kParL] * unit_factor(u, kLinVel));
-    for (int p = kParA; p < n; ++p) out.printf(" %-10.5g", v.vel[p] * unit_factor(u, kAngVel));
-  }
-  if (g.accelerations) {
-    out.printf(" %-10.5g", v.acc[kParL] * unit_factor(u, kLinAcc));
-    for (int p = kParA; p < n; ++p) out.printf(" %-10.5g", v.acc[p] * unit_factor(u, kAngAcc));
-  }
+  if (g.positions)
+    print_param_group(scaled(v.par, n, unit_factor(u, kLength), unit_factor(u, kAngle)), true, n, out);
+  if (g.velocities)
+    print_param_group(scaled(v.vel, n, unit_factor(u, kLinVel), unit_factor(u, kAngVel)), false, n, out);
+  if (g.accelerations)
+    print_param_group(scaled(v.acc, n, unit_factor(u, kLinAcc), unit_factor(u, kAngAcc)), false, n, out);
   out.printf("│");
 }
 
@@ -144,9 +162,10 @@ void print_coords(const CONTUR& c, int space_mode, const std::array<double, 3>& 
     advance(p, *v, v->par[kParL], spatial);
     // The vector at which an open contour stays open is shown lengthened by the gap.
     if (c.close.open == 1 && number == c.close.vec) advance(p, *v, c.close.delta, spatial);
-    out.printf("\n│%3d│ %-10.5g %-10.5g", number, p[0] * f, p[1] * f);
-    if (spatial) out.printf(" %-10.5g", p[2] * f);
-    out.printf("│");
+    if (spatial)
+      out.printf("\n│%3d│ %-10.5g %-10.5g %-10.5g│", number, p[0] * f, p[1] * f, p[2] * f);
+    else
+      out.printf("\n│%3d│ %-10.5g %-10.5g│", number, p[0] * f, p[1] * f);
   }
   rule(out, Rule::kBottom, n);
 }
