@@ -60,7 +60,7 @@ class LineBuffer {
 
   // Appends the n bytes at `body` padded with blanks to `width`, on the right
   // when `left`; `body` has kChunk bytes readable when n is at most kChunk.
-  void pad(const char* body, std::size_t n, int width, bool left) {
+  [[gnu::always_inline]] void pad(const char* body, std::size_t n, int width, bool left) {
     const std::size_t fill = static_cast<std::size_t>(width) > n ? width - n : 0;
     if (!left) blanks(fill);
     put_readable(body, n);
