@@ -127,6 +127,44 @@ std::array<double, 2> drive_direction(const MODEL& m, const ForcePair& p) {
   return {s * e[0], s * e[1]};
 }
 
+// The rate f'(s) of a tie's dependent to its source at the position, as the
+// kinematics carries the link (a "/" by 1e-5 or less and a power the reals do
+// not allow leave the dependent where it was).
+double tie_rate(const MODEL& m, const ForceTie& t) {
+  const Vector& h = m.vectors[t.vec];
+  const double k = std::abs(h.link_k[t.par]), s = m.vectors[t.src_vec].par[t.src_par];
+  switch (h.link_op[t.par]) {
+    case kLinkAdd:
+    case kLinkSub: return 1;
+    case kLinkMul:
+    case kLinkRatio: return k;
+    case kLinkDiv: return k > 1e-5 ? 1 / k : 0;
+    case kLinkPow: {
+      const double r = k == 0 ? 0 : k * std::pow(s, k - 1);
+      return std::isfinite(r) && std::isfinite(std::pow(s, k)) ? r : 0;
+    }
+    default: return 0;
+  }
+}
+
+// Adds c times a unit generalized force on parameter par of vector v to column
+// col: a couple on an angle, a force along the vector in the pair where its
+// length slides, or the coordinate's own equation.
+void add_on_coordinate(const MODEL& m, ForceAnalysis& fa, const Points& points, int v, int par,
+                       int pair, int own_row, double c, int col) {
+  const int n = fa.n;
+  if (own_row >= 0) {
+    fa.a[own_row * n + col] += c;
+  } else if (par == kParA) {
+    if (fa.row[v] >= 0) fa.a[(fa.row[v] + 2) * n + col] += c;
+  } else if (pair >= 0) {
+    const ForcePair& p = fa.pairs[pair];
+    PairWriter w{fa, p, points[p.point]};
+    const std::array<double, 2> u = drive_direction(m, p);
+    w.force(col, {c * u[0], c * u[1]});
+  }
+}
+
 // Writes the coefficients of the position into the system.
 void write_system(const MODEL& m, ForceAnalysis& fa, const Points& points) {
   std::fill(fa.a.begin(), fa.a.end(), 0.0);
@@ -144,8 +182,14 @@ void write_system(const MODEL& m, ForceAnalysis& fa, const Points& points) {
     }
     if (p.drive_col >= 0) w.force(p.drive_col, drive_direction(m, p));
   }
+  for (const ForceTie& t : fa.ties) {
+    add_on_coordinate(m, fa, points, t.vec, t.par, t.pair, -1, 1, t.col);
+    if (t.src_moves)
+      add_on_coordinate(m, fa, points, t.src_vec, t.src_par, t.src_pair, t.src_row, -tie_rate(m, t), t.col);
+  }
   for (int i = 0; i < arg_count(m); ++i) {
     const int v = m.args[i].vec;
+    if (fa.drive_row[i] >= 0) fa.a[fa.drive_row[i] * fa.n + fa.drive_col[i]] += 1;
     if (fa.drive_col[i] < 0 || m.args[i].par % 3 != kParA || fa.row[v] < 0) continue;
     fa.a[(fa.row[v] + 2) * fa.n + fa.drive_col[i]] += 1;
   }

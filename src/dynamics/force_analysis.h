@@ -13,8 +13,14 @@
 //   vector), is part of the frame; the frame has no equations.
 // - A link A = A(u) + Δ or A(u) − Δ makes the angle rigid between the two
 //   vectors; vectors whose A is constant keep their orientation with the frame.
-//   Any other link ties parameters by a rule no pair transmits (a gear, a
-//   ratio): the model's forces cannot be read and nothing is determined.
+//   Any other link between lengths and angles ties them by a rule (a gear, a
+//   ratio, a rack, a cam law x = f(s)): it is a transmission that passes one
+//   generalized force, a couple on a linked angle or a force along the
+//   sliding vector on a linked length, and f'(s) times that, reversed, on its
+//   source; as the model holds no pitch point, the tooth force's part on the
+//   bearings is not in the pairs. A source in no contour (a driving gear)
+//   has an equation of its own: its driving load balances the tie. A link of
+//   such a source, or a length whose pair cannot be found, is not read.
 // - Joint j of contour c, the row [c][j] of the tables:
 //   j = 0 joins the contour's start point (the frame for a contour started at
 //   the origin, else the end of its start vector) to vector 0; 0 < j < n joins
@@ -53,9 +59,9 @@
 //   between two parts of one element or of the frame transmits nothing of
 //   interest and holds 0.
 // - Not determined, stored as NaN and printed as such: a model that cannot be
-//   read (a link by a rule or any link in space, a start point offset from a
-//   moving vector), a system whose unknowns do not match its equations
-//   (statically indeterminate or movable), a position where it is singular
+//   read (a link in space, a link of a source in no contour, a start point
+//   offset from a moving vector), a system whose unknowns do not match its
+//   equations (statically indeterminate or movable), a position where it is singular
 //   (a dead centre) or a contour is open.
 //
 // The equations (Newton–Euler per moving element: two forces and the moment
@@ -94,6 +100,19 @@ struct ForcePair {
   int drive_col = -1;      // the driving force along `slide`, or −1
 };
 
+// A link by a rule (a gear, a ratio, a function) between two parameters of a
+// planar model: the dependent x follows its source s, x = f(s). Its unknown is
+// the generalized force it passes: a couple on an angle, a force along the
+// sliding vector on a length; on the source it acts f'(s) times over, reversed.
+struct ForceTie {
+  int vec = 0, par = 0;          // the dependent
+  int src_vec = 0, src_par = 0;  // the source
+  int col = -1;
+  int pair = -1, src_pair = -1;  // the pairs in which a length slides
+  int src_row = -1;              // the source's own equation when it lies in no contour
+  bool src_moves = false;        // the source varies: the tie acts on it too
+};
+
 // A row of the tables: which pair, seen from which side.
 struct PairRow {
   int pair = -1;      // index in ForceAnalysis::pairs, −1 none
@@ -114,8 +133,10 @@ struct ForceAnalysis {
   std::array<std::array<double, 3>, 3> basis{};
   std::array<std::uint8_t, kVecRecords> turns{};
   std::vector<ForcePair> pairs;
+  std::vector<ForceTie> ties;
   std::array<std::array<PairRow, kMaxContVec + 1>, kMaxContur> rows{};  // [contour][joint]
   std::array<int, kMaxArg> drive_col{};   // unknown of each argument's driving load, −1 none
+  std::array<int, kMaxArg> drive_row{};   // its equation when it drives only a tie's source, −1
   std::vector<double> a, b;               // the system, n×n row-major, and its right side
 
   // Result of the last position.

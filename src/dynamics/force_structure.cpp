@@ -44,9 +44,11 @@ void mark(Variation& v, int vec, int par) {
   if (par == kParB) v.var_b[vec] = true;
 }
 
-// The varying parameters: contour unknowns, arguments, links.
-Variation variation(const MODEL& m) {
+// The varying parameters: contour unknowns, arguments, links; the links by a
+// rule become ties of fa.
+Variation variation(const MODEL& m, ForceAnalysis& fa) {
   Variation v;
+  const bool spatial = is_spatial(m.space_mode);
   for (int k = 0; k < contur_count(m); ++k) {
     const CONTUR* c = contur_in_order(m, k);
     if (!c) continue;
@@ -62,14 +64,15 @@ Variation variation(const MODEL& m) {
   for (int h = 1; h <= kMaxVec; ++h) {
     if (!v.in_contour[h]) continue;
     const Vector& x = m.vectors[h];
-    for (int p = kParL; p <= kParA; ++p) {
+    for (int p = kParL; p <= (spatial ? kParB : kParA); ++p) {
       if (!valid_unknown_par(x.link_par[p]) || !valid_vec(x.link_vec[p])) continue;
       mark(v, h, p);
-      const bool rigid = p == kParA && x.link_par[p] == kParA && (x.link_op[p] == 0 || x.link_op[p] == 1);
-      // In space an angle link is no rigid junction: A and B are no rotations.
-      if (rigid && v.in_contour[x.link_vec[p]] && !is_spatial(m.space_mode))
-        v.rigid_to[h] = x.link_vec[p];
-      else v.readable = false;  // a rule that no pair transmits
+      const int q = x.link_par[p];
+      const bool rigid = p == kParA && q == kParA && (x.link_op[p] == kLinkAdd || x.link_op[p] == kLinkSub);
+      // In space a link is not read: A and B are no rotations to tie.
+      if (spatial || q == kParB) v.readable = false;
+      else if (rigid && v.in_contour[x.link_vec[p]]) v.rigid_to[h] = x.link_vec[p];
+      else fa.ties.push_back({h, p, x.link_vec[p], q});
     }
   }
   return v;
@@ -223,6 +226,41 @@ bool read_pairs(const MODEL& m, const Variation& var, Reading& r, ForceAnalysis&
   return ok;
 }
 
+// The pair in which vector v slides, or −1.
+int slide_pair(const ForceAnalysis& fa, int v) {
+  for (std::size_t i = 0; i < fa.pairs.size(); ++i)
+    if (fa.pairs[i].slide == v) return static_cast<int>(i);
+  return -1;
+}
+
+// Where each tie acts: the pairs in which its lengths slide, and an equation
+// of its own for a source in no contour (shared by the ties of one source);
+// the number of such equations. False when a side cannot be read.
+int read_ties(const MODEL& m, const Variation& var, ForceAnalysis& fa, bool& ok) {
+  int own = 0;
+  for (ForceTie& t : fa.ties) {
+    if (t.par == kParL && (t.pair = slide_pair(fa, t.vec)) < 0) ok = false;
+    if (var.in_contour[t.src_vec]) {
+      t.src_moves = t.src_par == kParL ? var.var_l[t.src_vec] : var.var_a[t.src_vec];
+      if (t.src_moves && t.src_par == kParL && (t.src_pair = slide_pair(fa, t.src_vec)) < 0) ok = false;
+      continue;
+    }
+    const Vector& s = m.vectors[t.src_vec];
+    if (valid_unknown_par(s.link_par[t.src_par]) && valid_vec(s.link_vec[t.src_par])) ok = false;
+    bool driven = false;
+    for (int i = 0; i < arg_count(m); ++i)
+      driven |= m.args[i].vec == t.src_vec && valid_par_code(m.args[i].par) && m.args[i].par % 3 == t.src_par;
+    if (!driven) continue;  // a constant source: the tie holds the dependent alone
+    for (const ForceTie& u : fa.ties) {
+      if (&u == &t) break;
+      if (u.src_vec == t.src_vec && u.src_par == t.src_par) t.src_row = u.src_row;
+    }
+    if (t.src_row < 0) t.src_row = own++;
+    t.src_moves = true;
+  }
+  return own;
+}
+
 // Numbers the unknowns: the pairs', then the driving loads.
 int number_unknowns(const MODEL& m, const Variation& var, ForceAnalysis& fa, bool& ok) {
   int col = 0;
@@ -231,9 +269,19 @@ int number_unknowns(const MODEL& m, const Variation& var, ForceAnalysis& fa, boo
     col += unknowns(p.kind, fa.dims);
   }
   fa.drive_col.fill(-1);
+  fa.drive_row.fill(-1);
   for (int i = 0; i < arg_count(m); ++i) {
     const int v = m.args[i].vec, par = m.args[i].par;
-    if (!valid_vec(v) || par < 0 || par >= kParCodes || !var.in_contour[v]) continue;
+    if (!valid_vec(v) || par < 0 || par >= kParCodes) continue;
+    if (!var.in_contour[v]) {
+      // An argument that drives a contour only through a tie: its load acts on the tie's source.
+      for (const ForceTie& t : fa.ties)
+        if (t.src_vec == v && t.src_par == par % 3 && t.src_row >= 0 && fa.drive_col[i] < 0) {
+          fa.drive_row[i] = t.src_row;
+          fa.drive_col[i] = col++;
+        }
+      continue;
+    }
     if (par % 3 == kParA || (fa.spatial && par % 3 == kParB)) {
       fa.drive_col[i] = col++;
     } else if (par % 3 == kParL) {
@@ -294,17 +342,26 @@ void assemble_forces(const MODEL& m, ForceAnalysis& fa) {
   fa.turns.fill(0);
   fa.spatial = false;
   fa.dims = 2;
-  const Variation var = variation(m);
+  fa.ties.clear();
+  const Variation var = variation(m, fa);
   Reading r = read_points(m, var);
   bool ok = var.readable && read_pairs(m, var, r, fa);
   if (is_spatial(m.space_mode)) read_space(m, var, r, fa);
-  const int cols = number_unknowns(m, var, fa, ok);
+  const int own = read_ties(m, var, fa, ok);
+  int cols = number_unknowns(m, var, fa, ok);
+  for (ForceTie& t : fa.ties) t.col = cols++;
   int rows = 0;
   for (int v = 1; v <= kMaxVec; ++v)
     if (var.in_contour[v] && !r.frame[v]) {
       fa.row[v] = rows;
       rows += equations(fa, v);
     }
+  // The equations of the ties' sources in no contour follow the elements'.
+  for (ForceTie& t : fa.ties)
+    if (t.src_row >= 0) t.src_row += rows;
+  for (int& d : fa.drive_row)
+    if (d >= 0) d += rows;
+  rows += own;
   fa.readable = ok && rows == cols && rows > 0;
   if (!fa.readable) return;
   fa.n = rows;

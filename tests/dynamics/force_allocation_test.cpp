@@ -11,7 +11,7 @@ namespace arkn::test {
 namespace {
 
 TEST(ForceAnalysis, ASecondCycleAllocatesNothing) {
-  for (auto build : {crank_slider, four_bar, six_bar, coupler_triangle, spatial_strut, rssr}) {
+  for (auto build : {crank_slider, four_bar, six_bar, coupler_triangle, geared_slider, spatial_strut, rssr}) {
     auto m = build();
     auto st = std::make_unique<ReductionState>();
     auto each = [&](MODEL& model, int pos) { reduce_loads(model, pos, *st); };

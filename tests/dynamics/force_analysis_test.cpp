@@ -55,7 +55,8 @@ void load(MODEL& m) {
 // The driving moment of the force analysis is the balancing moment found by
 // virtual work, at every position: two methods, one number.
 TEST(ForceAnalysis, DrivingMomentIsTheBalancingMoment) {
-  for (auto build : {test::crank_slider, test::four_bar, test::six_bar, test::coupler_triangle}) {
+  for (auto build : {test::crank_slider, test::four_bar, test::six_bar, test::coupler_triangle,
+                     test::geared_slider}) {
     auto m = build();
     load(*m);
     complete_args(*m);
@@ -76,6 +77,45 @@ TEST(ForceAnalysis, DrivingMomentIsTheBalancingMoment) {
         EXPECT_EQ(d.reac_a[1][0], d.reac_a[0][2]);
         EXPECT_GT(d.reac_joint[1][0], 0);
       }
+    }
+  }
+}
+
+// A crank-slider whose slider drives, through a link by a rule, the crank of
+// a second crank-slider (a rack and pinion, a cam law): the link passes a
+// force along the first slider and a couple on the second crank, and the
+// driving moment still equals the balancing moment at every position.
+TEST(ForceAnalysis, LinkByARuleCarriesItsLoad) {
+  struct Case {
+    int op;
+    double k;
+  };
+  for (const Case& c : {Case{kLinkMul, 4.0}, Case{kLinkPow, 1.5}, Case{kLinkDiv, 0.25}}) {
+    auto m = test::crank_slider();
+    m->n_contur = 2;
+    m->contur_order[1] = 1;
+    CONTUR& k = m->conturs[1];
+    k = m->conturs[0];
+    k.vec = {4, 5, 6};
+    k.unk_vec = {6, 5, 0};
+    test::set_vec(m->vectors[4], 0.05, 0);
+    test::set_vec(m->vectors[5], 0.2, 0);
+    test::set_vec(m->vectors[6], 0.25, kPi);
+    test::link(*m, 4, kParA, 3, kParL, c.op, c.k);
+    load(*m);
+    complete_args(*m);
+    ReductionState st;
+    for (int pos = 0; pos < m->n_pos; ++pos) {
+      m->cur_pos = static_cast<std::int16_t>(pos);
+      solve_position(*m);
+      reduce_loads(*m, pos, st);
+      ASSERT_TRUE(st.forces.readable) << c.op;
+      ASSERT_TRUE(st.forces.determined) << pos;
+      if (pos == 10) {
+        ASSERT_GT(std::abs(m->vectors[4].vel[kParA]), 0.1);  // the link does move it
+      }
+      const double bal = m->dinam.pr_n_i.graf[0].y_cur;
+      EXPECT_NEAR(st.forces.drive[0], bal, 1e-9 * std::max(1.0, std::abs(bal))) << c.op << " " << pos;
     }
   }
 }
