@@ -10,6 +10,23 @@ constexpr double kParallel = 1e-5;     // |sin| of the angle between two directi
 constexpr double kFolded = 5e-5;       // diagonal / (LF + LG) below which two vectors cancel
 constexpr double kShortSide = 1e-4;    // side / diagonal below which a side counts as missing
 
+// A unit direction, cos and sin of an angle.
+struct Direction {
+  double c, s;
+};
+
+// The direction of −s, |s| = d, as closing_angle gives its angle: straight
+// down for a zero sum.
+Direction closing_direction(Planar s, double d) {
+  if (d == 0) return {0, -1};
+  return {-s.x / d, -s.y / d};
+}
+
+// e turned by the angle whose cos and sin are (c, s).
+Direction turned(Direction e, double c, double s) {
+  return {e.c * c - e.s * s, e.s * c + e.c * s};
+}
+
 }  // namespace
 
 double norm_angle(double x) {
@@ -37,8 +54,11 @@ void close_vector(VecList list, int u, Vectors vectors) {
 void close_vector_given(Planar s, Vector& u) {
   // u = −s. The angle is exact even when s is nearly vertical, so the
   // contour closes to rounding in every position.
-  u.par[kParL] = std::sqrt(s.x * s.x + s.y * s.y);
+  const double l = std::sqrt(s.x * s.x + s.y * s.y);
+  u.par[kParL] = l;
   u.par[kParA] = closing_angle(s.x, s.y);
+  const Direction e = closing_direction(s, l);
+  carry_cos_sin(u, e.c, e.s);
 }
 
 void two_lengths(VecList list, int u1, int u2, Vectors vectors) {
@@ -78,6 +98,8 @@ void length_angle(VecList list, int code1, int p, int, int q, int variant, Vecto
 void length_angle_given(Planar others, Vector& vs, Vector& vt, int ti, int variant,
                         Close_Contur& close) {
   const double as = vs.par[kParA];
+  double cs, ss;
+  cos_sin(vs, cs, ss);
   const Planar s = in_frame(others, vs);
   // In the frame of S, with φ = A_T − A_S:
   //   L_S + L_T·cos φ + X = 0,  L_T·sin φ + Y = 0,  h = |L_T·cos φ| = √(L_T² − Y²).
@@ -95,17 +117,27 @@ void length_angle_given(Planar others, Vector& vs, Vector& vt, int ti, int varia
   vs.par[kParL] = first ? -s.x + h : -s.x - h;
   // φ = π + atan2(Y, h) (assembly 1) or −atan2(Y, h) (assembly 2). atan2 keeps
   // the angle exact as h → 0, where both give A_S ∓ π/2 by the sign of Y.
+  // The direction (cos φ, sin φ) goes with the angle: (∓h, −Y) / √(h² + Y²),
+  // whose root is L_T when the contour closes and |Y| when it is open (h = 0).
   double phi;
+  Direction e{0, -1};
   if (h == 0 && s.y == 0) {
     phi = -kHalfPi;
   } else {
     const double t = std::atan2(s.y, h);
     phi = first ? kPi + t : -t;
+    const double r = close.open ? std::abs(s.y) : lt;
+    e = {first ? -h / r : h / r, -s.y / r};
   }
   // A negative stored length points the other way: turn it by π so that the
   // vector itself still closes the contour.
-  if (vt.par[kParL] < 0) phi += kPi;
+  if (vt.par[kParL] < 0) {
+    phi += kPi;
+    e = {-e.c, -e.s};
+  }
   vt.par[kParA] = norm_angle(as + phi);
+  e = turned(e, cs, ss);
+  carry_cos_sin(vt, e.c, e.s);
 }
 
 namespace {
@@ -115,6 +147,7 @@ namespace {
 struct Triangle {
   double beta = 0;   // angle between F and the diagonal
   double gamma = 0;  // angle between G and the diagonal
+  double cb = 1, sb = 0, cg = 1, sg = 0;  // cos β, sin β, cos γ, sin γ
 };
 
 Triangle fold(double lf, double lg, double d, int f, int g, Close_Contur& close) {
@@ -127,6 +160,8 @@ Triangle fold(double lf, double lg, double d, int f, int g, Close_Contur& close)
   if (d <= kFolded * (lf + lg)) {
     // F and G must cancel: folded at right angles to the (vanishing) diagonal.
     t.beta = t.gamma = kHalfPi;
+    t.cb = t.cg = 0;
+    t.sb = t.sg = 1;
     if (lf > lg) open(g, lf - lg);
     else open(f, lg - lf);
     return t;
@@ -143,8 +178,17 @@ Triangle fold(double lf, double lg, double d, int f, int g, Close_Contur& close)
   //   tan(β/2) = √((p − LF)(p − D) / (p (p − LG))),  tan(γ/2) likewise with LF ↔ LG.
   // atan2 of the two roots needs no division and stays exact at a stretched side.
   const double p = (lf + lg + d) * 0.5;
-  t.beta = 2 * std::atan2(std::sqrt((p - lf) * (p - d)), std::sqrt(p * (p - lg)));
-  t.gamma = 2 * std::atan2(std::sqrt((p - lg) * (p - d)), std::sqrt(p * (p - lf)));
+  const double fd = (p - lf) * (p - d), fg = p * (p - lg);
+  const double gd = (p - lg) * (p - d), gf = p * (p - lf);
+  const double bn = std::sqrt(fd), bq = std::sqrt(fg);
+  const double gn = std::sqrt(gd), gq = std::sqrt(gf);
+  t.beta = 2 * std::atan2(bn, bq);
+  t.gamma = 2 * std::atan2(gn, gq);
+  // With tan(β/2) = n/q: cos β = (q² − n²)/(q² + n²), sin β = 2nq/(q² + n²).
+  t.cb = (fg - fd) / (fg + fd);
+  t.sb = 2 * bn * bq / (fg + fd);
+  t.cg = (gf - gd) / (gf + gd);
+  t.sg = 2 * gn * gq / (gf + gd);
   return t;
 }
 
@@ -171,6 +215,12 @@ void two_angles_given(Planar s, Vector& vf, Vector& vg, int f, int g, int varian
   const bool first = (variant == 1);
   vf.par[kParA] = norm_angle(first ? ad + t.beta : ad - t.beta);
   vg.par[kParA] = norm_angle(first ? ad - t.gamma : ad + t.gamma);
+  // Their directions are the diagonal's turned by ±β and ∓γ.
+  const Direction e = closing_direction(s, d);
+  const Direction ef = turned(e, t.cb, first ? t.sb : -t.sb);
+  const Direction eg = turned(e, t.cg, first ? -t.sg : t.sg);
+  carry_cos_sin(vf, ef.c, ef.s);
+  carry_cos_sin(vg, eg.c, eg.s);
 }
 
 }  // namespace arkn

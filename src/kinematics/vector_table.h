@@ -29,9 +29,13 @@ inline Vector* vec_in(Vectors vectors, int v) {
 // cos A and sin A of a vector. Frames, guides and sliders keep their angle
 // over the whole cycle, and a contour's module and its derivatives look at the
 // same angles, so the pair is remembered in a small table: a slot chosen by the
-// record's address holds the bits of the angle it was computed for. A hit is
-// the very pair std::cos and std::sin give for those bits, so results do not
-// depend on the table; it is per thread and allocates nothing.
+// record's address holds the bits of the angle it was computed for. A closing
+// module that finds an angle from components it holds leaves the direction it
+// had with it (carry_cos_sin), so the derivative step turns nothing back. Such
+// a carried pair may differ from std::cos and std::sin of the stored angle in
+// the last bit, and a result can then depend on whether the pair was carried
+// or recomputed by that much, never by more. The table is per thread and
+// allocates nothing.
 struct TrigMemo {
   std::uint64_t bits = ~std::uint64_t{0};  // the angle's bits; a NaN pattern no angle hits
   double c = 0, s = 0;
@@ -44,6 +48,11 @@ inline thread_local TrigMemo g_trig_memo[64];
 // 64 neighbours in a table get 64 different slots, and no division is needed.
 inline constexpr int kTrigShift = std::countr_zero(sizeof(Vector));
 
+// The slot of the record v.
+inline TrigMemo& trig_slot(const Vector& v) {
+  return g_trig_memo[(reinterpret_cast<std::uintptr_t>(&v) >> kTrigShift) & 63];
+}
+
 // Computes the pair into a slot. Kept out of line so that the usual hit needs
 // no saved registers at the places cos_sin is inlined into.
 [[gnu::noinline]] inline void trig_refill(TrigMemo& m, std::uint64_t bits, double a) {
@@ -53,10 +62,17 @@ inline constexpr int kTrigShift = std::countr_zero(sizeof(Vector));
 inline void cos_sin(const Vector& v, double& c, double& s) {
   const double a = v.par[kParA];
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
-  TrigMemo& m = g_trig_memo[(reinterpret_cast<std::uintptr_t>(&v) >> kTrigShift) & 63];
+  TrigMemo& m = trig_slot(v);
   if (m.bits != bits) trig_refill(m, bits, a);
   c = m.c;
   s = m.s;
+}
+
+// Remembers (c, s) as cos A and sin A of v at the angle v now holds: the
+// direction a module found the angle from, ±1 in the last bit.
+inline void carry_cos_sin(const Vector& v, double c, double s) {
+  const double a = v.par[kParA];
+  trig_slot(v) = {std::bit_cast<std::uint64_t>(a), c, s};
 }
 
 // A planar sum of vector components, metres.

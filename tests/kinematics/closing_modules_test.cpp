@@ -29,6 +29,18 @@ double residual(const Table& t, VecList list) {
   return std::hypot(x, y);
 }
 
+// The direction a module leaves with the angle it found is that angle's, to
+// the last bits: what the derivatives and the sums then read for vector i.
+// The stored angle went through a sum of up to 3π and a step of 2π, each
+// rounded to an ulp of 2π (8.9e-16); the direction did not.
+void expect_carried(Table& t, int i) {
+  double c, s;
+  cos_sin(t.v[i], c, s);
+  EXPECT_NEAR(c, std::cos(t.a(i)), 4e-15) << "vector " << i << " angle " << t.a(i);
+  EXPECT_NEAR(s, std::sin(t.a(i)), 4e-15) << "vector " << i << " angle " << t.a(i);
+  EXPECT_NEAR(c * c + s * s, 1, 1e-15) << "vector " << i;
+}
+
 TEST(NormAngle, MapsIntoMinusPiToPi) {
   EXPECT_NEAR(norm_angle(3 * kPi / 2), -kPi / 2, 1e-15);
   EXPECT_NEAR(norm_angle(-kPi / 2 - 2 * kPi), -kPi / 2, 1e-15);
@@ -49,6 +61,7 @@ TEST(CloseVector, ClosesTheOthers) {
   close_vector(list, 3, t.v);
   EXPECT_NEAR(t.l(3), 0, 1e-15);
   EXPECT_DOUBLE_EQ(t.a(3), -kPi / 2);
+  expect_carried(t, 3);
   // A sum that is vertical but for 1e-7 is still closed exactly.
   t.set(1, 1, kPi / 2);
   t.set(2, 1e-7, 0);
@@ -89,6 +102,7 @@ TEST(LengthAngle, ReportsAndClearsAnOpenContour) {
   EXPECT_EQ(t.close.vec, 2);
   EXPECT_NEAR(t.close.delta, 0.5, 1e-15);
   EXPECT_NEAR(t.a(2), -kPi / 2, 1e-15);  // perpendicular to S, against Y
+  expect_carried(t, 2);
   t.set(2, 2, 0);
   length_angle(list, kParL, 3, kParA, 2, 1, t.v, t.close);
   EXPECT_EQ(t.close.open, 0);
@@ -121,10 +135,19 @@ TEST(TwoAngles, FoldsOrReportsTheTriangle) {
   EXPECT_EQ(t.close.open, 1);
   EXPECT_EQ(t.close.vec, 3);
   EXPECT_NEAR(t.close.delta, 1, 1e-15);
+  expect_carried(t, 2);
+  expect_carried(t, 3);
+  // Nothing to close at all: both down along the (absent) diagonal's normal.
+  t.set(2, 0, 0);
+  t.set(3, 0, 0);
+  two_angles(list, 2, 3, 2, t.v, t.close);
+  expect_carried(t, 2);
+  expect_carried(t, 3);
 }
 
 // Random contours of three to six vectors solved by each module in both
-// assemblies: where the module reports the contour closed, it is closed.
+// assemblies: where the module reports the contour closed, it is closed, and
+// open or closed, the angles it found carry their own directions.
 TEST(ClosingModules, CloseRandomContours) {
   std::mt19937_64 rng(7);
   std::uniform_real_distribution<double> len(0.05, 0.5), ang(-kPi, kPi);
@@ -134,6 +157,7 @@ TEST(ClosingModules, CloseRandomContours) {
     const int n = 3 + trial % 4;
     std::array<std::int16_t, 6> list{};
     for (int i = 0; i < n; ++i) list[i] = static_cast<std::int16_t>(i + 1), t.set(i + 1, len(rng), ang(rng));
+    if (trial % 3 == 0) t.v[2].par[kParL] = -t.l(2);  // a length stored negative
     const VecList l(list.data(), static_cast<std::size_t>(n));
     const int module = 1 + trial % 4;
     const int variant = 1 + (trial / 4) % 2;
@@ -144,6 +168,9 @@ TEST(ClosingModules, CloseRandomContours) {
       case 3: length_angle(l, kParL, 1, kParA, 2, variant, t.v, t.close); break;
       case 4: two_angles(l, 1, 2, variant, t.v, t.close); break;
     }
+    SCOPED_TRACE(testing::Message() << "module " << module << " trial " << trial);
+    if (module != 2) expect_carried(t, 2);
+    if (module == 4) expect_carried(t, 1);
     if (t.close.open) continue;
     ++closed[module - 1];
     // Rounding grows with the lengths, which nearly parallel unknowns make large.
