@@ -2,36 +2,57 @@
 
 #include <cmath>
 
-#include "kinematics/closing_modules.h"
-#include "kinematics/exact_derivatives.h"
-#include "kinematics/spatial_closing.h"
+#include "kinematics/vector_table.h"
 
 namespace arkn {
 namespace {
 
-// The auxiliary contour. Closed, it reads
-//   r + X·(−1, 0, 0) + Y·(0, −1, 0) + Z·(0, 0, −1) + P = 0,
-// so the three sought lengths are the coordinates of the point S = P + r, and
-// their rates, from the differentiated closure, its velocity and acceleration.
-enum Aux : std::int16_t {
-  kRadius = 0,  // the point's radius from the start of its vector
-  kAxisX = 1,   // sought length along A = π
-  kAxisY = 2,   // sought length along A = −π/2
-  kAxisZ = 3,   // sought length along A = 0, B = −π/2 (spatial)
-  kStartX = 4,  // the start point P as three lengths along +x,
-  kStartY = 5,  //   +y (A = π/2)
-  kStartZ = 6,  //   and +z (A = 0, B = π/2; spatial)
+using Vec3 = std::array<double, 3>;
+
+// A length along a direction with the rates of the three: L, A, B and their
+// first and second derivatives.
+struct Rates {
+  double l = 0, vl = 0, al = 0;  // metres, m/s, m/s²
+  double va = 0, aa = 0;         // rad/s, rad/s² of A
+  double vb = 0, ab = 0;         // rad/s, rad/s² of B (spatial)
 };
 
-constexpr std::array<std::int16_t, 5> kPlanarList{kRadius, kAxisX, kAxisY, kStartX, kStartY};
-constexpr std::array<std::int16_t, 7> kSpatialList{kRadius, kAxisX, kAxisY, kAxisZ,
-                                                   kStartX, kStartY, kStartZ};
+// p + L·e(A) in the plane, e = (cos A, sin A), n = (−sin A, cos A):
+//   v = p' + L'·e + L·A'·n
+//   a = p'' + (L'' − L·A'²)·e + (2L'·A' + L·A'')·n
+PointMotion planar_moved(const PointMotion& p, double ca, double sa, const Rates& r) {
+  const double ve = r.vl, vn = r.l * r.va;
+  const double ae = r.al - r.l * r.va * r.va, an = 2 * r.vl * r.va + r.l * r.aa;
+  PointMotion s;
+  s.pos = {p.pos[0] + r.l * ca, p.pos[1] + r.l * sa, 0};
+  s.vel = {p.vel[0] + ve * ca - vn * sa, p.vel[1] + ve * sa + vn * ca, 0};
+  s.acc = {p.acc[0] + ae * ca - an * sa, p.acc[1] + ae * sa + an * ca, 0};
+  return s;
+}
 
-// A scratch vector of fixed direction (A, B), at rest.
-Vector axis(double a, double b) {
-  Vector v;
-  v.par = {0, a, b};
-  return v;
+// p + L·e(A, B) in space, e = (cos A cos B, sin A, cos A sin B), differentiated
+// with the partial directions e_A, e_B, e_AB, e_BB (e_AA = −e):
+//   v = p' + L'·e + L·(A'·e_A + B'·e_B)
+//   a = p'' + (L'' − L·A'²)·e + (2L'A' + L·A'')·e_A + (2L'B' + L·B'')·e_B
+//       + L·(2A'B'·e_AB + B'²·e_BB)
+PointMotion spatial_moved(const PointMotion& p, double ca, double sa, double cb, double sb,
+                          const Rates& r) {
+  const Vec3 e{ca * cb, sa, ca * sb};
+  const Vec3 ea{-sa * cb, ca, -sa * sb};
+  const Vec3 eb{-ca * sb, 0, ca * cb};
+  const Vec3 eab{sa * sb, 0, -sa * cb};
+  const Vec3 ebb{-ca * cb, 0, -ca * sb};
+  const double vb = r.l * r.vb, va = r.l * r.va;
+  const double ae = r.al - r.l * r.va * r.va, aa = 2 * r.vl * r.va + r.l * r.aa;
+  const double ab = 2 * r.vl * r.vb + r.l * r.ab;
+  const double aab = 2 * r.l * r.va * r.vb, abb = r.l * r.vb * r.vb;
+  PointMotion s;
+  for (int i = 0; i < 3; ++i) {
+    s.pos[i] = p.pos[i] + r.l * e[i];
+    s.vel[i] = p.vel[i] + r.vl * e[i] + va * ea[i] + vb * eb[i];
+    s.acc[i] = p.acc[i] + ae * e[i] + aa * ea[i] + ab * eb[i] + aab * eab[i] + abb * ebb[i];
+  }
+  return s;
 }
 
 // A direction from the closing rule: the angle of (x, y) in −π..π, or ±π/2
@@ -55,71 +76,53 @@ Polar spatial_polar(double x, double y, double z) {
   return {up.length, up.a, base.a};
 }
 
-ContourWalk::ContourWalk(int space_mode) : spatial_(is_spatial(space_mode)) {
-  aux_[kAxisX] = axis(kPi, 0);
-  aux_[kAxisY] = axis(-kHalfPi, 0);
-  aux_[kAxisZ] = axis(0, -kHalfPi);
-  aux_[kStartX] = axis(0, 0);
-  aux_[kStartY] = axis(kHalfPi, 0);
-  aux_[kStartZ] = axis(0, kHalfPi);
-  start();
-}
+ContourWalk::ContourWalk(int space_mode) : spatial_(is_spatial(space_mode)) { start(); }
 
 void ContourWalk::start(const PointMotion& at) { p_ = at; }
+
+const ContourWalk::Frame& ContourWalk::frame_of(const Vector& h) {
+  // The walk meets a vector for its points and then for its end: one sine of
+  // each angle serves them all.
+  const double a = h.par[kParA], b = spatial_ ? h.par[kParB] : 0;
+  if (a != frame_.a) frame_ = {a, frame_.b, std::cos(a), std::sin(a), frame_.cb, frame_.sb};
+  if (b != frame_.b) frame_ = {frame_.a, b, frame_.ca, frame_.sa, std::cos(b), std::sin(b)};
+  return frame_;
+}
 
 PointMotion ContourWalk::point_on(const Vector& h, const Radius& r) {
   // The radius turns with its vector: the rates of its angles are the vector's,
   // its length does not change.
-  Vector& rad = aux_[kRadius];
-  rad.par = {r.d, h.par[kParA] + r.da, h.par[kParB] + r.db};
-  rad.vel = {0, h.vel[kParA], spatial_ ? h.vel[kParB] : 0};
-  rad.acc = {0, h.acc[kParA], spatial_ ? h.acc[kParB] : 0};
-  return close_radius();
+  const Frame& f = frame_of(h);
+  Rates rt;
+  rt.l = r.d;
+  rt.va = h.vel[kParA];
+  rt.aa = h.acc[kParA];
+  const double a = f.a + r.da;
+  const double ca = r.da == 0 ? f.ca : std::cos(a), sa = r.da == 0 ? f.sa : std::sin(a);
+  if (!spatial_) return planar_moved(p_, ca, sa, rt);
+  rt.vb = h.vel[kParB];
+  rt.ab = h.acc[kParB];
+  const double b = f.b + r.db;
+  const double cb = r.db == 0 ? f.cb : std::cos(b), sb = r.db == 0 ? f.sb : std::sin(b);
+  return spatial_moved(p_, ca, sa, cb, sb, rt);
 }
 
 void ContourWalk::advance(const Vector& h) {
   // The end of h is the point at the radius h itself, with all of h's rates.
-  Vector& rad = aux_[kRadius];
-  rad.par = {h.par[kParL], h.par[kParA], spatial_ ? h.par[kParB] : 0};
-  rad.vel = {h.vel[kParL], h.vel[kParA], spatial_ ? h.vel[kParB] : 0};
-  rad.acc = {h.acc[kParL], h.acc[kParA], spatial_ ? h.acc[kParB] : 0};
-  p_ = close_radius();
-}
-
-PointMotion ContourWalk::close_radius() {
-  const std::int16_t start[3] = {kStartX, kStartY, kStartZ};
-  const std::int16_t sought[3] = {kAxisX, kAxisY, kAxisZ};
-  const int n = spatial_ ? 3 : 2;
-  if (!spatial_) aux_[kRadius].par[kParB] = 0;
-  for (int i = 0; i < 3; ++i) {
-    Vector& s = aux_[start[i]];
-    s.par[kParL] = p_.pos[i];
-    s.vel[kParL] = p_.vel[i];
-    s.acc[kParL] = p_.acc[i];
-    // The exact formulas take the sought rates from the closure alone.
-    aux_[sought[i]].vel = {};
-    aux_[sought[i]].acc = {};
+  const Frame& f = frame_of(h);
+  Rates rt;
+  rt.l = h.par[kParL];
+  rt.vl = h.vel[kParL];
+  rt.al = h.acc[kParL];
+  rt.va = h.vel[kParA];
+  rt.aa = h.acc[kParA];
+  if (!spatial_) {
+    p_ = planar_moved(p_, f.ca, f.sa, rt);
+    return;
   }
-  Functions fn;
-  for (int i = 0; i < n; ++i) {
-    fn.vec[i] = sought[i];
-    fn.par[i] = kParL;
-  }
-  if (spatial_) {
-    three_lengths(kSpatialList, kAxisX, kAxisY, kAxisZ, aux_);
-    exact_derivatives(1, kSpatialList, fn, aux_);
-  } else {
-    two_lengths(kPlanarList, kAxisX, kAxisY, aux_);
-    exact_derivatives(0, kPlanarList, fn, aux_);
-  }
-  PointMotion s;
-  for (int i = 0; i < n; ++i) {
-    const Vector& a = aux_[sought[i]];
-    s.pos[i] = a.par[kParL];
-    s.vel[i] = a.vel[kParL];
-    s.acc[i] = a.acc[kParL];
-  }
-  return s;
+  rt.vb = h.vel[kParB];
+  rt.ab = h.acc[kParB];
+  p_ = spatial_moved(p_, f.ca, f.sa, f.cb, f.sb, rt);
 }
 
 }  // namespace arkn

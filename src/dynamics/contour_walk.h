@@ -3,10 +3,10 @@
 // the motion of points fixed to the vectors (centres of mass, points where the
 // forces act).
 //
-// Every point is found as the kinematics finds a contour: an auxiliary contour
-// on scratch vectors, closed by the module of two sought lengths along fixed
-// axes (three in a spatial model) and differentiated by the exact formulas.
-// The model's own vectors are only read.
+// Every vector is a rigid body: a point on it at the radius r = d·e(A + da,
+// B + db) from its start moves with the vector's angular rates, and the end of
+// the vector with its length rate too, so each point follows from its start
+// point and the rates directly. The model's own vectors are only read.
 #include <array>
 #include <cstdint>
 
@@ -48,9 +48,15 @@ class ContourWalk {
   const PointMotion& start_point() const { return p_; }
 
  private:
-  PointMotion close_radius();
+  // The direction of h and its cos/sin, kept while the walk stays on h.
+  struct Frame {
+    double a = 0, b = 0;          // the angles the sines belong to
+    double ca = 1, sa = 0;        // cos A, sin A
+    double cb = 1, sb = 0;        // cos B, sin B (spatial)
+  };
+  const Frame& frame_of(const Vector& h);
 
-  std::array<Vector, 7> aux_{};  // the auxiliary contour (see contour_walk.cpp)
+  Frame frame_;
   PointMotion p_;
   bool spatial_;
 };
