@@ -1,8 +1,9 @@
 // The dynamics over a full cycle of the example models, with a point mass and
 // an axial inertia on every vector: the reduced loads (and the indicators
 // after them) through recompute_series, the centres of mass, one reduction
-// alone at a solved position, the force analysis, and the gas force of an engine diagram. The
-// counter per_position is the time divided by the positions of the cycle.
+// alone at a solved position, its sums alone, the force analysis, and the gas
+// force of an engine diagram. The counter per_position is the time divided by
+// the positions of the cycle.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -93,6 +94,18 @@ void one_reduction(benchmark::State& state, const char* name) {
   }
 }
 
+// The sums of the reduction alone at the solved current position: the point
+// motions of every mass and force, without the joint reactions.
+void sums(benchmark::State& state, const char* name) {
+  auto m = loaded(state, name);
+  if (!m) return;
+  arkn::run_cycle(*m);
+  for (auto _ : state) {
+    const arkn::MechanismSums s = arkn::mechanism_sums(*m, 5);
+    benchmark::DoNotOptimize(s.energy2);
+  }
+}
+
 // The force analysis at the solved current position, its system assembled
 // once as at the start of a cycle: the cost per position on top of the kinematics.
 void one_force_analysis(benchmark::State& state, const char* name) {
@@ -145,6 +158,8 @@ BENCHMARK_CAPTURE(family, reduced_six_bar, "six_bar", arkn::kFamilyReduced);
 BENCHMARK_CAPTURE(family, indicators_four_bar, "four_bar", arkn::kFamilyIndicators);
 BENCHMARK_CAPTURE(centres, six_bar, "six_bar");
 BENCHMARK_CAPTURE(one_reduction, six_bar, "six_bar");
+BENCHMARK_CAPTURE(sums, six_bar, "six_bar");
+BENCHMARK_CAPTURE(sums, spatial_strut, "spatial_strut");
 BENCHMARK_CAPTURE(one_force_analysis, six_bar, "six_bar");
 BENCHMARK_CAPTURE(one_force_analysis, rssr, "rssr");
 BENCHMARK_CAPTURE(forces_cycle, six_bar, "six_bar");

@@ -69,9 +69,10 @@ class ContourWalk {
 // as an earlier contour left it (from the origin for 0, a vector not met yet,
 // or a number outside 1..50); the offset is fixed, so the start point moves as
 // that end does. Vector numbers outside 1..50 are absent: they neither
-// contribute nor move the start point.
-template <class At, class Ended>
-void walk_vectors(const MODEL& m, ContourWalk& walk, At&& at_vector, Ended&& ended) {
+// contribute nor move the start point. Any walk with the members of
+// ContourWalk will do.
+template <class Walk, class At, class Ended>
+void walk_vectors(const MODEL& m, Walk& walk, At&& at_vector, Ended&& ended) {
   std::array<bool, kVecRecords> seen{};
   std::array<PointMotion, kVecRecords> ends{};  // end point of each vector met so far
   for (int k = 0; k < contur_count(m); ++k) {

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
+#include "../kinematics/mechanisms.h"
+#include "auxiliary_walk.h"
 #include "dyn_fixtures.h"
+#include "kinematics/cycle.h"
 
 namespace arkn {
 namespace {
@@ -148,6 +153,70 @@ TEST(WalkNewVectors, ContourStartsAtTheEndOfItsReference) {
     EXPECT_EQ(start3.acc[i], end1.acc[i]);
   }
 }
+
+// Every point the walk meets at one position: the start and end of every
+// vector in every contour and a few points on it, in walking order.
+template <class Walk>
+std::vector<PointMotion> walked_points(const MODEL& m) {
+  // On the line, off it and out of the plane, behind the start, at the start.
+  const Radius radii[] = {{0.07, 0, 0}, {0.13, 0.4, -0.25}, {-0.05, 2.5, 1.0}, {0, 0, 0}};
+  std::vector<PointMotion> out;
+  Walk walk(m.space_mode);
+  walk_vectors(
+      m, walk,
+      [&](int, int, int, const Vector& h, Walk& w, bool) {
+        out.push_back(w.start_point());
+        for (const Radius& r : radii) out.push_back(w.point_on(h, r));
+      },
+      [&](int, int, int, Walk& w) { out.push_back(w.start_point()); });
+  return out;
+}
+
+// The largest magnitude of one kind of motion over the points.
+double largest(const std::vector<PointMotion>& points, std::array<double, 3> PointMotion::*kind) {
+  double m = 0;
+  for (const PointMotion& p : points)
+    m = std::max(m, std::hypot((p.*kind)[0], (p.*kind)[1], (p.*kind)[2]));
+  return m;
+}
+
+class WalkAgainstAuxiliaryContours : public ::testing::TestWithParam<test::Mechanism> {};
+
+// The rigid-body walk gives every example the point motions the auxiliary
+// contours gave, at every position, to 1e-12 of the motion's magnitude.
+TEST_P(WalkAgainstAuxiliaryContours, SameMotionsAtEveryPosition) {
+  auto model = GetParam().build();
+  int positions = 0;
+  run_cycle(*model, [&](MODEL& m, int pos) {
+    const std::vector<PointMotion> got = walked_points<ContourWalk>(m);
+    const std::vector<PointMotion> want = walked_points<test::AuxiliaryWalk>(m);
+    ASSERT_EQ(got.size(), want.size());
+    ASSERT_GT(got.size(), 0u);
+    std::array<double, 3> PointMotion::*const kinds[] = {&PointMotion::pos, &PointMotion::vel,
+                                                         &PointMotion::acc};
+    for (auto kind : kinds) {
+      const double tol = 1e-12 * std::max(largest(want, kind), 1e-3);
+      for (std::size_t i = 0; i < got.size(); ++i)
+        for (int c = 0; c < 3; ++c)
+          ASSERT_NEAR((got[i].*kind)[c], (want[i].*kind)[c], tol)
+              << "position " << pos << " point " << i << " component " << c;
+    }
+    ++positions;
+  });
+  EXPECT_EQ(positions, model->n_pos);
+}
+
+std::vector<test::Mechanism> walked_mechanisms() {
+  std::vector<test::Mechanism> all;
+  for (const auto* list : {&test::all_mechanisms(), &test::body_mechanisms()})
+    for (const test::Mechanism& m : *list) all.push_back({m.name, m.build});
+  all.push_back({"spatial_slider", test::spatial_slider});
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, WalkAgainstAuxiliaryContours,
+                         ::testing::ValuesIn(walked_mechanisms()),
+                         [](const auto& p) { return p.param.name; });
 
 TEST(Polar, ClosingRule) {
   struct Case {
