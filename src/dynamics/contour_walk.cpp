@@ -80,36 +80,45 @@ ContourWalk::ContourWalk(int space_mode) : spatial_(is_spatial(space_mode)) { st
 
 void ContourWalk::start(const PointMotion& at) { p_ = at; }
 
-const ContourWalk::Frame& ContourWalk::frame_of(const Vector& h) {
-  // The walk meets a vector for its points and then for its end: one sine of
-  // each angle serves them all.
-  const double a = h.par[kParA], b = spatial_ ? h.par[kParB] : 0;
-  if (a != frame_.a) frame_ = {a, frame_.b, std::cos(a), std::sin(a), frame_.cb, frame_.sb};
-  if (b != frame_.b) frame_ = {frame_.a, b, frame_.ca, frame_.sa, std::cos(b), std::sin(b)};
-  return frame_;
+ContourWalk::Frame ContourWalk::frame_of(const Vector& h) {
+  // The kinematics has just turned every angle A of the position into its
+  // cos and sin, and its memo still holds them. B has no such memo: the walk
+  // meets a vector for its points and then for its end, so it keeps the last.
+  Frame f;
+  cos_sin(h, f.ca, f.sa);
+  if (!spatial_) return f;
+  const double b = h.par[kParB];
+  if (b != b_) {
+    b_ = b;
+    cb_ = std::cos(b);
+    sb_ = std::sin(b);
+  }
+  f.cb = cb_;
+  f.sb = sb_;
+  return f;
 }
 
 PointMotion ContourWalk::point_on(const Vector& h, const Radius& r) {
   // The radius turns with its vector: the rates of its angles are the vector's,
   // its length does not change.
-  const Frame& f = frame_of(h);
+  const Frame f = frame_of(h);
   Rates rt;
   rt.l = r.d;
   rt.va = h.vel[kParA];
   rt.aa = h.acc[kParA];
-  const double a = f.a + r.da;
+  const double a = h.par[kParA] + r.da;
   const double ca = r.da == 0 ? f.ca : std::cos(a), sa = r.da == 0 ? f.sa : std::sin(a);
   if (!spatial_) return planar_moved(p_, ca, sa, rt);
   rt.vb = h.vel[kParB];
   rt.ab = h.acc[kParB];
-  const double b = f.b + r.db;
+  const double b = h.par[kParB] + r.db;
   const double cb = r.db == 0 ? f.cb : std::cos(b), sb = r.db == 0 ? f.sb : std::sin(b);
   return spatial_moved(p_, ca, sa, cb, sb, rt);
 }
 
 void ContourWalk::advance(const Vector& h) {
   // The end of h is the point at the radius h itself, with all of h's rates.
-  const Frame& f = frame_of(h);
+  const Frame f = frame_of(h);
   Rates rt;
   rt.l = h.par[kParL];
   rt.vl = h.vel[kParL];

@@ -48,15 +48,14 @@ class ContourWalk {
   const PointMotion& start_point() const { return p_; }
 
  private:
-  // The direction of h and its cos/sin, kept while the walk stays on h.
+  // The cos and sin of the angles of a vector.
   struct Frame {
-    double a = 0, b = 0;          // the angles the sines belong to
-    double ca = 1, sa = 0;        // cos A, sin A
-    double cb = 1, sb = 0;        // cos B, sin B (spatial)
+    double ca = 1, sa = 0;  // cos A, sin A
+    double cb = 1, sb = 0;  // cos B, sin B (spatial)
   };
-  const Frame& frame_of(const Vector& h);
+  Frame frame_of(const Vector& h);
 
-  Frame frame_;
+  double b_ = 0, cb_ = 1, sb_ = 0;  // the last B met (spatial), its cos and sin
   PointMotion p_;
   bool spatial_;
 };
@@ -74,11 +73,19 @@ class ContourWalk {
 template <class Walk, class At, class Ended>
 void walk_vectors(const MODEL& m, Walk& walk, At&& at_vector, Ended&& ended) {
   std::array<bool, kVecRecords> seen{};
-  std::array<PointMotion, kVecRecords> ends{};  // end point of each vector met so far
+  // Only the ends that contours start from are kept, one slot per contour.
+  std::array<std::int8_t, kVecRecords> slot;
+  slot.fill(-1);
+  std::array<PointMotion, kMaxContur> ends{};
+  for (int k = 0, n = 0; k < contur_count(m); ++k) {
+    const CONTUR* c = contur_in_order(m, k);
+    if (c && valid_vec(c->start_vec) && slot[c->start_vec] < 0)
+      slot[c->start_vec] = static_cast<std::int8_t>(n++);
+  }
   for (int k = 0; k < contur_count(m); ++k) {
     const CONTUR* c = contur_in_order(m, k);
     if (!c) continue;
-    PointMotion at = valid_vec(c->start_vec) ? ends[c->start_vec] : PointMotion{};
+    PointMotion at = valid_vec(c->start_vec) ? ends[slot[c->start_vec]] : PointMotion{};
     at.pos[0] += c->xo;
     at.pos[1] += c->yo;
     if (is_spatial(m.space_mode)) at.pos[2] += c->zo;
@@ -90,7 +97,7 @@ void walk_vectors(const MODEL& m, Walk& walk, At&& at_vector, Ended&& ended) {
       at_vector(k, j, v, *h, walk, !seen[v]);
       seen[v] = true;
       walk.advance(*h);
-      ends[v] = walk.start_point();
+      if (slot[v] >= 0) ends[slot[v]] = walk.start_point();
       ended(k, j, v, walk);
     }
   }
