@@ -127,9 +127,8 @@ std::array<double, 2> drive_direction(const MODEL& m, const ForcePair& p) {
   return {s * e[0], s * e[1]};
 }
 
-// The rate f'(s) of a tie's dependent to its source at the position, as the
-// kinematics carries the link (a "/" by 1e-5 or less and a power the reals do
-// not allow leave the dependent where it was).
+}  // namespace
+
 double tie_rate(const MODEL& m, const ForceTie& t) {
   const Vector& h = m.vectors[t.vec];
   const double k = std::abs(h.link_k[t.par]), s = m.vectors[t.src_vec].par[t.src_par];
@@ -146,6 +145,8 @@ double tie_rate(const MODEL& m, const ForceTie& t) {
     default: return 0;
   }
 }
+
+namespace {
 
 // Adds c times a unit generalized force on parameter par of vector v to column
 // col: a couple on an angle, a force along the vector in the pair where its

@@ -8,7 +8,7 @@
 //   Its end point is material too when its length L is constant; when L varies
 //   (a contour unknown, an argument, a link) the end slides along the element.
 // - A parameter varies when it is a contour unknown, a model argument or
-//   linked. A vector with neither L nor A varying, one of whose ends is a
+//   linked. A vector with neither L nor A (nor B in space) varying, one of whose ends is a
 //   fixed point (a contour started at the origin, or the end of another such
 //   vector), is part of the frame; the frame has no equations.
 // - A link A = A(u) + Δ or A(u) − Δ makes the angle rigid between the two
@@ -21,6 +21,7 @@
 //   bearings is not in the pairs. A source in no contour (a driving gear)
 //   has an equation of its own: its driving load balances the tie. A link of
 //   such a source, or a length whose pair cannot be found, is not read.
+//   In space every link reads so, a "+" or "−" on angles too.
 // - Joint j of contour c, the row [c][j] of the tables:
 //   j = 0 joins the contour's start point (the frame for a contour started at
 //   the origin, else the end of its start vector) to vector 0; 0 < j < n joins
@@ -47,7 +48,7 @@
 //   opposite) is a planar mechanism in that vertical plane: the pairs carry
 //   forces in the plane (2 and 1 unknowns) and a load across the plane makes
 //   the result not determined, since the bearings share it in a way the
-//   model cannot tell. Links between parameters are not read in space.
+//   model cannot tell.
 //   A spatial force is stored as its magnitude and the angles of its
 //   direction in the convention of the vectors: the elevation A from the
 //   base plane XZ (−π/2..π/2) and the angle B of its trace in that plane,
@@ -59,10 +60,11 @@
 //   between two parts of one element or of the frame transmits nothing of
 //   interest and holds 0.
 // - Not determined, stored as NaN and printed as such: a model that cannot be
-//   read (a link in space, a link of a source in no contour, a start point
-//   offset from a moving vector), a system whose unknowns do not match its
-//   equations (statically indeterminate or movable), a position where it is singular
-//   (a dead centre) or a contour is open.
+//   read (a link of a source in no contour, a link to an angle B in a planar
+//   model, a start point offset from a moving vector), a system whose
+//   unknowns do not match its equations (statically indeterminate or
+//   movable), a position where it is singular (a dead centre) or a contour
+//   is open.
 //
 // The equations (Newton–Euler per moving element: two forces and the moment
 // about the origin, inertia and weight as d'Alembert loads; in space the
@@ -100,10 +102,11 @@ struct ForcePair {
   int drive_col = -1;      // the driving force along `slide`, or −1
 };
 
-// A link by a rule (a gear, a ratio, a function) between two parameters of a
-// planar model: the dependent x follows its source s, x = f(s). Its unknown is
+// A link by a rule (a gear, a ratio, a function) between two parameters, or
+// any link in space: the dependent x follows its source s, x = f(s). Its unknown is
 // the generalized force it passes: a couple on an angle, a force along the
-// sliding vector on a length; on the source it acts f'(s) times over, reversed.
+// sliding vector on a length (in space also a couple on B); on the source it
+// acts f'(s) times over, reversed.
 struct ForceTie {
   int vec = 0, par = 0;          // the dependent
   int src_vec = 0, src_par = 0;  // the source
@@ -144,6 +147,11 @@ struct ForceAnalysis {
   std::vector<std::array<double, 4>> force;  // per pair: fx, fy, fz, moment on `after`
   std::array<double, kMaxArg> drive{};       // driving moment (N·m) or force (N) per argument
 };
+
+// The rate f'(s) of a tie's dependent to its source at the position, as the
+// kinematics carries the link (a "/" by 1e-5 or less and a power the reals do
+// not allow leave the dependent where it was).
+double tie_rate(const MODEL& model, const ForceTie& t);
 
 // Reads the model's structure: elements, pairs and unknowns.
 void assemble_forces(const MODEL& model, ForceAnalysis& fa);

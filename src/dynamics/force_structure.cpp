@@ -69,9 +69,10 @@ Variation variation(const MODEL& m, ForceAnalysis& fa) {
       mark(v, h, p);
       const int q = x.link_par[p];
       const bool rigid = p == kParA && q == kParA && (x.link_op[p] == kLinkAdd || x.link_op[p] == kLinkSub);
-      // In space a link is not read: A and B are no rotations to tie.
-      if (spatial || q == kParB) v.readable = false;
-      else if (rigid && v.in_contour[x.link_vec[p]]) v.rigid_to[h] = x.link_vec[p];
+      // In space every link is a tie: A and B are coordinates, no rotations
+      // that a rigid junction could keep.
+      if (!spatial && q == kParB) v.readable = false;
+      else if (rigid && !spatial && v.in_contour[x.link_vec[p]]) v.rigid_to[h] = x.link_vec[p];
       else fa.ties.push_back({h, p, x.link_vec[p], q});
     }
   }
@@ -241,7 +242,9 @@ int read_ties(const MODEL& m, const Variation& var, ForceAnalysis& fa, bool& ok)
   for (ForceTie& t : fa.ties) {
     if (t.par == kParL && (t.pair = slide_pair(fa, t.vec)) < 0) ok = false;
     if (var.in_contour[t.src_vec]) {
-      t.src_moves = t.src_par == kParL ? var.var_l[t.src_vec] : var.var_a[t.src_vec];
+      t.src_moves = t.src_par == kParL   ? var.var_l[t.src_vec]
+                    : t.src_par == kParA ? var.var_a[t.src_vec]
+                                         : var.var_b[t.src_vec];
       if (t.src_moves && t.src_par == kParL && (t.src_pair = slide_pair(fa, t.src_vec)) < 0) ok = false;
       continue;
     }

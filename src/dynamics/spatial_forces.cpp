@@ -19,6 +19,9 @@ constexpr double kOffPlane = 1e-9;  // share of the loads that may leave the pla
 
 double dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
+// s times a.
+Vec3 times(double s, const Vec3& a) { return {s * a[0], s * a[1], s * a[2]}; }
+
 // Cross product a × b.
 Vec3 cross(const Vec3& a, const Vec3& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
@@ -144,6 +147,22 @@ void write_column(ForceAnalysis& fa, const EndLevers& ends, const ForcePair& p, 
   add_generalized(fa, p.before, u, p.before_end ? ends[p.before] : Levers{}, -1, at, fa.n);
 }
 
+// Adds c times a unit generalized force on parameter par of vector v to column
+// col: on an angle's equation, along the vector in the pair where its length
+// slides, or on the coordinate's own equation.
+void add_on_coordinate(const MODEL& m, ForceAnalysis& fa, const EndLevers& ends, int v, int par,
+                       int pair, int own_row, double c, int col) {
+  if (own_row >= 0) {
+    fa.a[own_row * fa.n + col] += c;
+  } else if (par != kParL) {
+    const int r = angle_row(fa, v, par);
+    if (r >= 0) fa.a[r * fa.n + col] += c;
+  } else if (pair >= 0) {
+    const ForcePair& p = fa.pairs[pair];
+    write_column(fa, ends, p, col, times(c, drive_direction(m, p)));
+  }
+}
+
 }  // namespace
 
 std::array<double, 3> unit_of(const MODEL& m, int v) {
@@ -168,7 +187,13 @@ bool write_spatial_system(const MODEL& m, int pos, ForceAnalysis& fa) {
     for (int k = 0; k < n; ++k) write_column(fa, ends, p, p.col + k, u[k]);
     if (p.drive_col >= 0) write_column(fa, ends, p, p.drive_col, drive_direction(m, p));
   }
+  for (const ForceTie& t : fa.ties) {
+    add_on_coordinate(m, fa, ends, t.vec, t.par, t.pair, -1, 1, t.col);
+    if (t.src_moves)
+      add_on_coordinate(m, fa, ends, t.src_vec, t.src_par, t.src_pair, t.src_row, -tie_rate(m, t), t.col);
+  }
   for (int i = 0; i < arg_count(m); ++i) {
+    if (fa.drive_row[i] >= 0) fa.a[fa.drive_row[i] * fa.n + fa.drive_col[i]] += 1;
     const int r = fa.drive_col[i] < 0 ? -1 : angle_row(fa, m.args[i].vec, m.args[i].par % 3);
     if (r >= 0) fa.a[r * fa.n + fa.drive_col[i]] += 1;
   }

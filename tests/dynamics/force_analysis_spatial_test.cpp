@@ -83,6 +83,29 @@ TEST(SpatialForces, DrivingMomentIsTheBalancingMoment) {
   }
 }
 
+// A spatial mechanism whose crank follows a driving gear (vector 5, in no
+// contour) by an "i=" ratio of 2: the driving moment on the gear is the
+// balancing moment of the gear's rotation.
+TEST(SpatialForces, GearDrivenCrankBalancesByVirtualWork) {
+  for (auto build : {test::spatial_slider, test::rssr}) {
+    auto m = build();
+    m->args[0].vec = 5;
+    test::link(*m, 1, kParA, 5, kParA, kLinkRatio, 2.0);
+    load_in_space(*m);
+    m->dinam.pr_n_i.graf[0].y_vec = 5;
+    complete_args(*m);
+    ReductionState st;
+    for (int pos = 0; pos < m->n_pos; ++pos) {
+      m->cur_pos = static_cast<std::int16_t>(pos);
+      solve_position(*m);
+      reduce_loads(*m, pos, st);
+      ASSERT_TRUE(st.forces.determined) << pos;
+      const double bal = m->dinam.pr_n_i.graf[0].y_cur;
+      EXPECT_NEAR(st.forces.drive[0], bal, 1e-9 * std::max(1.0, std::abs(bal))) << pos;
+    }
+  }
+}
+
 // Loads for the planar comparison: masses on the lines of the vectors and off
 // them within the plane, a force and a moment.
 void load_in_plane(MODEL& m, double plane_b) {
@@ -108,11 +131,12 @@ void load_in_plane(MODEL& m, double plane_b) {
 }
 
 // A planar mechanism entered as a spatial one, in the plane B = 0 and turned
-// about Y into the plane B = 0.7, gives the planar reactions turned with it;
-// a mass off the plane makes them not determined (the bearings share the
-// load across the plane), and so does a link, which space does not read.
+// about Y into the plane B = 0.7, gives the planar reactions turned with it
+// (the rigid coupler triangle too, its angle link read as a tie); a mass off
+// the plane makes them not determined: the bearings share the load across
+// the plane.
 TEST(SpatialForces, PlanarMechanismInSpaceGivesThePlanarReactions) {
-  for (auto build : {test::crank_slider, test::four_bar, test::six_bar}) {
+  for (auto build : {test::crank_slider, test::four_bar, test::six_bar, test::coupler_triangle}) {
     for (double b0 : {0.0, 0.7}) {
       auto m = build();
       load_in_plane(*m, 0);
@@ -148,14 +172,6 @@ TEST(SpatialForces, PlanarMechanismInSpaceGivesThePlanarReactions) {
       }
     }
   }
-  auto m = test::coupler_triangle();
-  complete_args(*m);
-  solve_position(*m);
-  m->space_mode = 1;
-  ForceAnalysis fa;
-  analyse_forces(*m, 0, fa);
-  EXPECT_FALSE(fa.readable);
-  EXPECT_TRUE(std::isnan(m->dinam.reac_rod[0][0]));
 }
 
 Vec3 plus(const Vec3& a, const Vec3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
