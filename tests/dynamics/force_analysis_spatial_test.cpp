@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../kinematics/mechanisms.h"
+#include "force_fixtures.h"
 #include "dynamics/force_analysis.h"
 #include "dynamics/reduced_loads.h"
 #include "kinematics/calc_driver.h"
@@ -27,59 +28,19 @@ Vec3 reaction(const Dinam& d, int c, int j) {
   return {f * e[0], f * e[1], f * e[2]};
 }
 
-// Masses off the vectors' lines on every vector, inertias, a force in space on
-// vector 2 off its line and a moment on vector 2; the balancing moment of the
-// crank as graph 0 of the reduced loads.
-void load_in_space(MODEL& m) {
-  for (int v = 1; v <= 4; ++v) {
-    Mass& s = m.vectors[v].mass;
-    s.n_mass = 2;
-    s.m = {0.4 + 0.1 * v, 0.3};
-    s.dl = {0.04 * v, 0.03};
-    s.da = {0.1, -0.3};
-    s.db = {0.2, 0.5};
-    s.j_axes[2] = 0.002 * v;
-  }
-  Dinam& d = m.dinam;
-  d.n_force = 1;
-  d.n_moment = 1;
-  Force& f = d.forces[0];
-  f.app_vec = 2;
-  f.dir_a = 0.3;
-  f.dir_b = -0.7;
-  f.Lr = 0.05;
-  f.Ar = 0.2;
-  f.Br = 0.4;
-  f.value[0] = 120;
-  f.value[71] = -80;
-  d.moments[0].app_vec = 2;
-  d.moments[0].value[0] = 3;
-  d.moments[0].value[71] = 5;
-  d.pr_n_i.n_graf = 1;
-  d.pr_n_i.graf[0] = Graf{};
-  d.pr_n_i.graf[0].y_vec = 1;
-  d.pr_n_i.graf[0].y_par = kParA;
-  d.pr_n_i.graf[0].y_type = 3;
-}
+// Masses off the vectors' lines, a force in space off its vector's line.
+constexpr test::LoadPlace kInSpace{.da = {0.1, -0.3}, .db = {0.2, 0.5}, .force_vec = 2, .dir_b = -0.7,
+                                   .ar = 0.2, .br = 0.4};
 
 // The driving moment of the spatial force analysis is the balancing moment
 // found by virtual work at every position of every spatial mechanism.
 TEST(SpatialForces, DrivingMomentIsTheBalancingMoment) {
   for (auto build : {test::spatial_strut, test::rssr, test::spatial_slider}) {
     auto m = build();
-    load_in_space(*m);
-    complete_args(*m);
-    ReductionState st;
-    for (int pos = 0; pos < m->n_pos; ++pos) {
-      m->cur_pos = static_cast<std::int16_t>(pos);
-      solve_position(*m);
-      reduce_loads(*m, pos, st);
-      ASSERT_TRUE(st.forces.readable);
-      ASSERT_TRUE(st.forces.determined) << pos;
-      const double bal = m->dinam.pr_n_i.graf[0].y_cur;
-      EXPECT_NEAR(st.forces.drive[0], bal, 1e-9 * std::max(1.0, std::abs(bal))) << pos;
+    test::load_vectors(*m, kInSpace);
+    test::expect_drive_balances(*m, [&](int) {
       for (int j = 0; j < vec_count(m->conturs[0]); ++j) EXPECT_TRUE(std::isfinite(m->dinam.reac_b[0][j]));
-    }
+    });
   }
 }
 
@@ -91,43 +52,9 @@ TEST(SpatialForces, GearDrivenCrankBalancesByVirtualWork) {
     auto m = build();
     m->args[0].vec = 5;
     test::link(*m, 1, kParA, 5, kParA, kLinkRatio, 2.0);
-    load_in_space(*m);
-    m->dinam.pr_n_i.graf[0].y_vec = 5;
-    complete_args(*m);
-    ReductionState st;
-    for (int pos = 0; pos < m->n_pos; ++pos) {
-      m->cur_pos = static_cast<std::int16_t>(pos);
-      solve_position(*m);
-      reduce_loads(*m, pos, st);
-      ASSERT_TRUE(st.forces.determined) << pos;
-      const double bal = m->dinam.pr_n_i.graf[0].y_cur;
-      EXPECT_NEAR(st.forces.drive[0], bal, 1e-9 * std::max(1.0, std::abs(bal))) << pos;
-    }
+    test::load_vectors(*m, kInSpace, 5);
+    test::expect_drive_balances(*m);
   }
-}
-
-// Loads for the planar comparison: masses on the lines of the vectors and off
-// them within the plane, a force and a moment.
-void load_in_plane(MODEL& m, double plane_b) {
-  for (int v = 1; v <= 7; ++v) {
-    Mass& s = m.vectors[v].mass;
-    s.n_mass = 2;
-    s.m = {0.5 + 0.1 * v, 0.2};
-    s.dl = {0.05 * v, 0.02};
-    s.da = {0, -0.3};
-    s.j_axes[2] = 0.001 * v;
-  }
-  Dinam& d = m.dinam;
-  d.n_force = 1;
-  d.n_moment = 1;
-  d.forces[0].app_vec = 2;
-  d.forces[0].dir_a = 0.3;
-  d.forces[0].dir_b = plane_b;
-  d.forces[0].value[0] = 120;
-  d.forces[0].value[71] = -80;
-  d.moments[0].app_vec = 2;
-  d.moments[0].value[0] = 3;
-  d.moments[0].value[71] = 5;
 }
 
 // A planar mechanism entered as a spatial one, in the plane B = 0 and turned
@@ -139,8 +66,7 @@ TEST(SpatialForces, PlanarMechanismInSpaceGivesThePlanarReactions) {
   for (auto build : {test::crank_slider, test::four_bar, test::six_bar, test::coupler_triangle}) {
     for (double b0 : {0.0, 0.7}) {
       auto m = build();
-      load_in_plane(*m, 0);
-      complete_args(*m);
+      test::load_vectors(*m, {.da = {0, -0.3}});
       ForceAnalysis planar, spatial, off_plane;
       for (int pos = 0; pos < m->n_pos; pos += 7) {
         m->cur_pos = static_cast<std::int16_t>(pos);

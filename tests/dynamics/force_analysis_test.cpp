@@ -8,6 +8,7 @@
 
 #include "../kinematics/mechanisms.h"
 #include "dyn_fixtures.h"
+#include "force_fixtures.h"
 #include "dynamics/dinam_ops.h"
 #include "dynamics/reduced_loads.h"
 #include "kinematics/calc_driver.h"
@@ -20,55 +21,15 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Masses on every moving vector, a force on the last vector of the first
-// contour and a moment on the second vector; the balancing moment of the
-// crank (vector 1, its rotation) as graph 0 of the reduced loads.
-void load(MODEL& m) {
-  for (int v = 1; v <= 7; ++v) {
-    Mass& s = m.vectors[v].mass;
-    s.n_mass = 2;
-    s.m = {0.5 + 0.1 * v, 0.2};
-    s.dl = {0.05 * v, 0.02};
-    s.da = {0.1, -0.3};
-    s.j_axes[2] = 0.001 * v;
-  }
-  Dinam& d = m.dinam;
-  d.n_force = 1;
-  d.n_moment = 1;
-  const CONTUR& c = m.conturs[0];
-  d.forces[0].app_vec = c.vec[c.n_vec - 2];
-  d.forces[0].dir_vec = 0;
-  d.forces[0].dir_a = 0.3;
-  d.forces[0].Lr = 0.05;
-  d.forces[0].value[0] = 120;
-  d.forces[0].value[71] = -80;
-  d.moments[0].app_vec = 2;
-  d.moments[0].value[0] = 3;
-  d.moments[0].value[71] = 5;
-  d.pr_n_i.n_graf = 1;
-  d.pr_n_i.graf[0] = Graf{};
-  d.pr_n_i.graf[0].y_vec = 1;
-  d.pr_n_i.graf[0].y_par = kParA;
-  d.pr_n_i.graf[0].y_type = 3;
-}
-
 // The driving moment of the force analysis is the balancing moment found by
 // virtual work, at every position: two methods, one number.
 TEST(ForceAnalysis, DrivingMomentIsTheBalancingMoment) {
   for (auto build : {test::crank_slider, test::four_bar, test::six_bar, test::coupler_triangle,
                      test::geared_slider}) {
     auto m = build();
-    load(*m);
-    complete_args(*m);
-    ReductionState st;
-    for (int pos = 0; pos < m->n_pos; ++pos) {
-      m->cur_pos = static_cast<std::int16_t>(pos);
-      solve_position(*m);
-      reduce_loads(*m, pos, st);
-      ASSERT_TRUE(st.forces.readable) << m->theme.str();
-      ASSERT_TRUE(st.forces.determined) << pos;
-      const double bal = m->dinam.pr_n_i.graf[0].y_cur;
-      EXPECT_NEAR(st.forces.drive[0], bal, 1e-9 * std::max(1.0, std::abs(bal))) << pos;
+    const CONTUR& c = m->conturs[0];
+    test::load_vectors(*m, {.force_vec = c.vec[c.n_vec - 2]});
+    test::expect_drive_balances(*m, [&](int) {
       if (m->n_contur == 2) {
         // The six-bar's second contour starts at the end of the coupler: its
         // joint 0 is the coupler–rocker pin, joint 2 of the first contour.
@@ -77,7 +38,7 @@ TEST(ForceAnalysis, DrivingMomentIsTheBalancingMoment) {
         EXPECT_EQ(d.reac_a[1][0], d.reac_a[0][2]);
         EXPECT_GT(d.reac_joint[1][0], 0);
       }
-    }
+    });
   }
 }
 
@@ -102,21 +63,13 @@ TEST(ForceAnalysis, LinkByARuleCarriesItsLoad) {
     test::set_vec(m->vectors[5], 0.2, 0);
     test::set_vec(m->vectors[6], 0.25, kPi);
     test::link(*m, 4, kParA, 3, kParL, c.op, c.k);
-    load(*m);
-    complete_args(*m);
-    ReductionState st;
-    for (int pos = 0; pos < m->n_pos; ++pos) {
-      m->cur_pos = static_cast<std::int16_t>(pos);
-      solve_position(*m);
-      reduce_loads(*m, pos, st);
-      ASSERT_TRUE(st.forces.readable) << c.op;
-      ASSERT_TRUE(st.forces.determined) << pos;
+    test::load_vectors(*m, {});
+    SCOPED_TRACE(c.op);
+    test::expect_drive_balances(*m, [&](int pos) {
       if (pos == 10) {
-        ASSERT_GT(std::abs(m->vectors[4].vel[kParA]), 0.1);  // the link does move it
+        EXPECT_GT(std::abs(m->vectors[4].vel[kParA]), 0.1);  // the link does move it
       }
-      const double bal = m->dinam.pr_n_i.graf[0].y_cur;
-      EXPECT_NEAR(st.forces.drive[0], bal, 1e-9 * std::max(1.0, std::abs(bal))) << c.op << " " << pos;
-    }
+    });
   }
 }
 
