@@ -111,28 +111,39 @@ int general(double v, int p, char* buf) {
   return len;
 }
 
-}  // namespace
-
-int short_decimal(double v, char conv, int precision, char* buf) {
-  if (!std::isfinite(v)) return 0;
+// short_decimal of a finite non-zero v.
+[[gnu::noinline]] int nonzero_decimal(double v, char conv, int precision, char* buf) {
   const bool negative = std::signbit(v);
   char* body = buf + (negative ? 1 : 0);
   const double a = std::fabs(v);
   int n = 0;
-  if (conv == 'f') {
+  if (conv == 'f')
     n = fixed(a, precision, body);
-  } else if (conv == 'g') {
-    const int p = precision == 0 ? 1 : precision;
-    if (a == 0) {
-      body[0] = '0';
-      n = 1;
-    } else {
-      n = general(a, p, body);
-    }
-  }
+  else if (conv == 'g')
+    n = general(a, precision == 0 ? 1 : precision, body);
   if (n == 0) return 0;
   if (negative) buf[0] = '-';
   return n + (negative ? 1 : 0);
+}
+
+}  // namespace
+
+int short_decimal(double v, char conv, int precision, char* buf) {
+  if (!std::isfinite(v)) return 0;
+  // Zeros fill the tables of the parts at rest, so they are written first
+  // thing: "0" or "-0" in %g; in %f the digits of a zero integer.
+  if (v == 0 && conv == 'g') {
+    const int sign = std::signbit(v) ? 1 : 0;
+    buf[0] = '-';
+    buf[sign] = '0';
+    return 1 + sign;
+  }
+  if (v == 0 && conv == 'f' && precision <= kMaxPow) {
+    const int sign = std::signbit(v) ? 1 : 0;
+    buf[0] = '-';
+    return sign + fixed_digits(0, precision, buf + sign);
+  }
+  return nonzero_decimal(v, conv, precision, buf);
 }
 
 }  // namespace arkn
