@@ -1,5 +1,5 @@
 // The report with every section, written into memory: the default model and
-// every example model of the build.
+// every example model of the build; and one table cell alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -36,8 +36,26 @@ void report_all_sections(benchmark::State& state, std::shared_ptr<const MODEL> m
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// One table cell of the report as the report writes it, for values of the
+// kinds its tables hold (zeros of the parts at rest, ordinary sizes, values
+// near zero that %g writes with an exponent): the cost of one printf.
+void report_cell(benchmark::State& state, double scale) {
+  double values[64];
+  for (int i = 0; i < 64; ++i) values[i] = scale * (i - 31.5) / 7.3;
+  StringReport out;
+  int i = 0;
+  for (auto _ : state) {
+    if (out.text.size() > (1 << 20)) out.text.clear();
+    out.printf(" %-10.5g", values[i++ & 63]);
+  }
+  benchmark::DoNotOptimize(out.text.data());
+}
+
 // One benchmark for the default model and one per example model file.
 void register_models() {
+  benchmark::RegisterBenchmark("report_cell/zero", report_cell, 0.0);
+  benchmark::RegisterBenchmark("report_cell/ordinary", report_cell, 1.0);
+  benchmark::RegisterBenchmark("report_cell/tiny", report_cell, 1e-17);
   benchmark::RegisterBenchmark("report_all/default", report_all_sections,
                                std::make_shared<const MODEL>())
       ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "report/short_decimal.h"
 
-#include <charconv>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -32,26 +33,56 @@ bool below(const Scaled& s, double t) { return s.hi < t || (s.hi == t && s.lo < 
 
 // The exact value s (non-negative, below 2^52) rounded to an integer, ties to even.
 std::uint64_t round_even(const Scaled& s) {
-  const double whole = std::floor(s.hi);
+  // hi is below 2^52 and not negative, so the cast is its floor, exactly.
+  auto n = static_cast<std::uint64_t>(s.hi);
+  const auto whole = static_cast<double>(n);
   // hi − whole is exact, and so is its difference from one half whenever that
   // difference is small enough for lo to matter (|lo| is at most half an ulp of hi).
   const double d = (s.hi - whole) - 0.5;
   const double sign = d != 0 ? d : s.lo;
-  auto n = static_cast<std::uint64_t>(whole);
   if (sign > 0 || (sign == 0 && (n & 1))) ++n;
   return n;
+}
+
+// The pairs of decimal digits "00" to "99".
+constexpr auto kPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The decimal digits of n, ending at `end`, two at a time; returns where they begin.
+char* digits_before(std::uint64_t n, char* end) {
+  while (n >= 100) {
+    end -= 2;
+    std::memcpy(end, &kPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
+    n /= 100;
+  }
+  if (n >= 10) {
+    end -= 2;
+    std::memcpy(end, &kPairs[static_cast<std::size_t>(2 * n)], 2);
+  } else {
+    *--end = static_cast<char>('0' + n);
+  }
+  return end;
 }
 
 // The digits of n with `decimals` of them after a point, zeros in front so
 // that at least one digit stands before it.
 int fixed_digits(std::uint64_t n, int decimals, char* buf) {
-  char digits[24];
-  const auto r = std::to_chars(digits, digits + sizeof digits, n);
-  const int len = static_cast<int>(r.ptr - digits);
+  // The runs are copied in whole moves of kRun bytes: buf has room for them
+  // (kShortDecimalSize), and the digits are at most 20.
+  constexpr std::size_t kRun = 24;
+  char room[2 * kRun] = {};
+  const char* digits = digits_before(n, room + kRun);
+  const int len = static_cast<int>(room + kRun - digits);
   const int whole = len > decimals ? len - decimals : 0;  // digits before the point
   char* at = buf;
   if (whole) {
-    std::memcpy(at, digits, static_cast<std::size_t>(whole));
+    std::memcpy(at, digits, kRun);
     at += whole;
   } else {
     *at++ = '0';
@@ -59,9 +90,9 @@ int fixed_digits(std::uint64_t n, int decimals, char* buf) {
   if (decimals == 0) return static_cast<int>(at - buf);
   *at++ = '.';
   const int zeros = decimals - (len - whole);  // zeros between the point and the digits
-  std::memset(at, '0', static_cast<std::size_t>(zeros));
+  std::memset(at, '0', kRun);
   at += zeros;
-  std::memcpy(at, digits + whole, static_cast<std::size_t>(len - whole));
+  std::memcpy(at, digits + whole, kRun);
   return static_cast<int>(at + (len - whole) - buf);
 }
 
@@ -77,12 +108,11 @@ int fixed(double v, int p, char* buf) {
 // exponent style or the value is outside this path.
 int general(double v, int p, char* buf) {
   if (p > kMaxDigits || !(v >= 1e-4) || !(v < kPow10[kMaxDigits])) return 0;
-  // The decimal exponent x of v: an estimate, then made exact on the scaled value.
-  int x = 0;
-  if (v >= 1)
-    while (x + 1 <= kMaxPow && v >= kPow10[x + 1]) ++x;
-  else
-    while (x > -5 && v * kPow10[-x] < 1) --x;
+  // The decimal exponent x of v: floor(e2 · log10 2) from the binary exponent
+  // e2 (1233 / 4096 is log10 2 closely enough for these exponents), which is x
+  // or one below it; the scaled value then makes it exact.
+  const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7ff) - 1023;
+  int x = (e2 * 1233) >> 12;
   Scaled s{};
   for (int tries = 0; tries < 3; ++tries) {
     const int k = p - 1 - x;
