@@ -18,9 +18,8 @@ struct Frame {
   Vec3 u, ua, ub, uab, ubb;
 };
 
-inline Frame frame(double a, double b) {
-  const double ca = std::cos(a), sa = std::sin(a);
-  const double cb = std::cos(b), sb = std::sin(b);
+// The frame from cos A, sin A, cos B, sin B.
+inline Frame frame_of(double ca, double sa, double cb, double sb) {
   return {{ca * cb, sa, ca * sb},
           {-sa * cb, ca, -sa * sb},
           {-ca * sb, 0, ca * cb},
@@ -28,6 +27,12 @@ inline Frame frame(double a, double b) {
           {-ca * cb, 0, -ca * sb}};
 }
 
+// The frame at (A, B).
+inline Frame frame(double a, double b) {
+  return frame_of(std::cos(a), std::sin(a), std::cos(b), std::sin(b));
+}
+
+// The frame of a vector at its angles.
 inline Frame frame(const Vector& x) { return frame(x.par[kParA], x.par[kParB]); }
 
 // ∂(L·u)/∂L = u, ∂/∂A = L·u_A, ∂/∂B = L·u_B; zero for any other code.

@@ -100,54 +100,113 @@ Vec3 planar_terms(VecList list, Vectors vectors, const DerivPlan* skip, Sum sum)
 
 // ---- Spatial closure Σ L·u = 0, u = (cos A cos B, sin A, cos A sin B) --------
 
-// Σ L'·u + L·(A'·u_A + B'·u_B), leaving out the rates of `skip`'s functions.
-Vec3 spatial_rate(VecList list, Vectors vectors, const DerivPlan* skip) {
-  Vec3 r{};
-  for (std::int16_t v : list) {
-    const Vector* x = vec_in(vectors, v);
+// The frame of a vector through the trig memo: its angles' pairs are worked
+// out once a position, or carried from the module that found them.
+Frame memo_frame(const Vector& x) {
+  double ca, sa, cb, sb;
+  cos_sin(x, ca, sa);
+  cos_sin_b(x, cb, sb);
+  return frame_of(ca, sa, cb, sb);
+}
+
+// A listed vector with the cos and sin of its angles, worked out once for
+// both passes.
+struct SpatialEntry {
+  const Vector* x;
+  double ca, sa, cb, sb;  // cos A, sin A, cos B, sin B
+  Own own;                // its rates that are functions of `skip`
+};
+
+// Fills e as the entry of vector x, in place: an entry built aside and
+// copied in costs more than the rest of the pass.
+void fill_entry(SpatialEntry& e, const Vector& x, Own own) {
+  e.x = &x;
+  e.own = own;
+  cos_sin(x, e.ca, e.sa);
+  cos_sin_b(x, e.cb, e.sb);
+}
+
+// The entries of list[from, from + kSlice).
+std::size_t spatial_entries(VecList list, std::size_t from, Vectors vectors, const DerivPlan* skip,
+                            SpatialEntry* e) {
+  std::size_t n = 0;
+  for (std::size_t i = from; i < list.size() && i < from + kSlice; ++i) {
+    const Vector* x = vec_in(vectors, list[i]);
     if (!x) continue;
-    const Own o = own_rates(skip, v);
-    const Frame e = frame(*x);
-    const double l = x->par[kParL];
-    const double dl = o.l ? 0 : x->vel[kParL];
-    const double da = o.a ? 0 : x->vel[kParA];
-    const double db = o.b ? 0 : x->vel[kParB];
-    for (int i = 0; i < 3; ++i) r[i] += dl * e.u[i] + l * (da * e.ua[i] + db * e.ub[i]);
+    fill_entry(e[n++], *x, own_rates(skip, list[i]));
+  }
+  return n;
+}
+
+// L·u = (ρ cos B, L sin A, ρ sin B) with ρ = L cos A: a planar vector (L, A)
+// in the (ρ, y) plane whose first component turns as a planar vector (ρ, B)
+// in the (x, z) plane, so each rate is two planar ones:
+//   (ρ', y') = L'·e_A + L·A'·n_A,  (x', z') = ρ'·e_B + ρ·B'·n_B.
+// The sum of them, leaving out the rates of `skip`'s functions.
+Vec3 spatial_rate(const SpatialEntry* en, std::size_t n) {
+  Vec3 r{};
+  for (std::size_t k = 0; k < n; ++k) {
+    const SpatialEntry& e = en[k];
+    const Vector& x = *e.x;
+    const double l = x.par[kParL];
+    const double dl = e.own.l ? 0 : x.vel[kParL];
+    const double la = e.own.a ? 0 : l * x.vel[kParA];
+    const double db = e.own.b ? 0 : x.vel[kParB];
+    const double drho = dl * e.ca - la * e.sa;
+    const double rb = l * e.ca * db;
+    r[0] += drho * e.cb - rb * e.sb;
+    r[1] += dl * e.sa + la * e.ca;
+    r[2] += drho * e.sb + rb * e.cb;
   }
   return r;
 }
 
-// (L·u)'' = L''·u + L·(A''·u_A + B''·u_B) + 2·L'·(A'·u_A + B'·u_B)
-//         + L·(−A'²·u + 2·A'·B'·u_AB + B'²·u_BB),
-// leaving out the second derivatives of `skip`'s functions.
-Vec3 spatial_accel(VecList list, Vectors vectors, const DerivPlan* skip) {
+// The same two planar steps twice differentiated:
+//   (ρ'', y'') = (L'' − L·A'²)·e_A + (2·L'·A' + L·A'')·n_A,
+//   (x'', z'') = (ρ'' − ρ·B'²)·e_B + (2·ρ'·B' + ρ·B'')·n_B,
+// leaving out the second derivatives of `skip`'s functions; the velocities
+// are those that stand, the functions' own solved already.
+Vec3 spatial_accel(const SpatialEntry* en, std::size_t n) {
   Vec3 r{};
-  for (std::int16_t v : list) {
-    const Vector* x = vec_in(vectors, v);
-    if (!x) continue;
-    const Own o = own_rates(skip, v);
-    const Frame e = frame(*x);
-    const double l = x->par[kParL];
-    const double dl = x->vel[kParL], da = x->vel[kParA], db = x->vel[kParB];
-    const double ddl = o.l ? 0 : x->acc[kParL];
-    const double dda = o.a ? 0 : x->acc[kParA];
-    const double ddb = o.b ? 0 : x->acc[kParB];
-    for (int i = 0; i < 3; ++i) {
-      r[i] += ddl * e.u[i] + l * (dda * e.ua[i] + ddb * e.ub[i]);
-      r[i] += 2 * dl * (da * e.ua[i] + db * e.ub[i]);
-      r[i] += l * (-da * da * e.u[i] + 2 * da * db * e.uab[i] + db * db * e.ubb[i]);
-    }
+  for (std::size_t k = 0; k < n; ++k) {
+    const SpatialEntry& e = en[k];
+    const Vector& x = *e.x;
+    const double l = x.par[kParL];
+    const double dl = x.vel[kParL], da = x.vel[kParA], db = x.vel[kParB];
+    const double ddl = e.own.l ? 0 : x.acc[kParL];
+    const double dda = e.own.a ? 0 : x.acc[kParA];
+    const double ddb = e.own.b ? 0 : x.acc[kParB];
+    const double rho = l * e.ca;
+    const double drho = dl * e.ca - l * da * e.sa;
+    const double ae = ddl - l * da * da, an = 2 * dl * da + l * dda;
+    const double ddrho = ae * e.ca - an * e.sa;
+    const double be = ddrho - rho * db * db, bn = 2 * drho * db + rho * ddb;
+    r[0] += be * e.cb - bn * e.sb;
+    r[1] += ae * e.sa + an * e.ca;
+    r[2] += be * e.sb + bn * e.cb;
+  }
+  return r;
+}
+
+// The spatial sums over the whole list, slice by slice.
+template <class Sum>
+Vec3 spatial_terms(VecList list, Vectors vectors, const DerivPlan* skip, Sum sum) {
+  Vec3 r{};
+  SpatialEntry e[kSlice];
+  for (std::size_t from = 0; from < list.size(); from += kSlice) {
+    const Vec3 part = sum(e, spatial_entries(list, from, vectors, skip, e));
+    for (int k = 0; k < 3; ++k) r[k] += part[k];
   }
   return r;
 }
 
 Vec3 rate_terms(const DerivPlan& c, VecList list, Vectors vectors, const DerivPlan* skip) {
-  if (c.n_fn == 3) return spatial_rate(list, vectors, skip);
+  if (c.n_fn == 3) return spatial_terms(list, vectors, skip, spatial_rate);
   return planar_terms(list, vectors, skip, planar_rate);
 }
 
 Vec3 accel_terms(const DerivPlan& c, VecList list, Vectors vectors, const DerivPlan* skip) {
-  if (c.n_fn == 3) return spatial_accel(list, vectors, skip);
+  if (c.n_fn == 3) return spatial_terms(list, vectors, skip, spatial_accel);
   return planar_terms(list, vectors, skip, planar_accel);
 }
 
@@ -155,10 +214,39 @@ Vec3 accel_terms(const DerivPlan& c, VecList list, Vectors vectors, const DerivP
 Vec3 column(const Slot& s, int n) {
   const double l = s.rec->par[kParL];
   if (n == 2) {
-    const double a = s.rec->par[kParA];
-    return planar_partial(s.par, l, std::cos(a), std::sin(a));
+    double c, sn;
+    cos_sin(*s.rec, c, sn);
+    return planar_partial(s.par, l, c, sn);
   }
-  return spatial_partial(s.par, l, frame(*s.rec));
+  return spatial_partial(s.par, l, memo_frame(*s.rec));
+}
+
+// The 3 × 3 matrix of columns m0, m1, m2 made ready for Cramer's rule:
+// det[m0 m1 m2] with one column replaced by −r is −r·c_i, c_0 = m1 × m2,
+// c_1 = m2 × m0, c_2 = m0 × m1, and det = m0·c_0.
+struct Cramer3 {
+  Vec3 c[3];
+  double det;
+};
+
+Vec3 cross(const Vec3& a, const Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// Prepares M for both passes; false when singular.
+bool cramer3(const Vec3 m[3], Cramer3& k) {
+  k.c[0] = cross(m[1], m[2]);
+  k.c[1] = cross(m[2], m[0]);
+  k.c[2] = cross(m[0], m[1]);
+  k.det = dot(m[0], k.c[0]);
+  return std::abs(k.det) > kSpatialSingular;
+}
+
+// d = M⁻¹·(−r).
+void solve3(const Cramer3& k, const Vec3& r, double d[3]) {
+  for (int i = 0; i < 3; ++i) d[i] = -dot(r, k.c[i]) / k.det;
 }
 
 // Solves M·d = −r by Cramer's rule (2 × 2 or 3 × 3 by n); false when singular.
@@ -170,12 +258,9 @@ bool solve(const Vec3 m[3], int n, const Vec3& r, double d[3]) {
     d[1] = -(m[0][0] * r[1] - m[0][1] * r[0]) / det;
     return true;
   }
-  const double det = det3(m[0], m[1], m[2]);
-  if (!(std::abs(det) > kSpatialSingular)) return false;
-  const Vec3 nr = {-r[0], -r[1], -r[2]};
-  d[0] = det3(nr, m[1], m[2]) / det;
-  d[1] = det3(m[0], nr, m[2]) / det;
-  d[2] = det3(m[0], m[1], nr) / det;
+  Cramer3 k;
+  if (!cramer3(m, k)) return false;
+  solve3(k, r, d);
   return true;
 }
 
@@ -275,7 +360,7 @@ void plan_entries(VecList list, Vectors vectors, DerivPlan& p) {
     if (!x) continue;
     const bool l = (v == f0.vec && f0.par == kParL) || (v == f1.vec && f1.par == kParL);
     const bool a = (v == f0.vec && f0.par == kParA) || (v == f1.vec && f1.par == kParA);
-    p.entry[p.n_entry++] = {x, l, a};
+    p.entry[p.n_entry++] = {x, l, a, false};
     if (!(l || a)) continue;
     // F_k's vector carries it here when F_k is its length or angle.
     for (int k = 0; k < 2; ++k)
@@ -289,6 +374,53 @@ void store(const DerivPlan& p, const double* d, bool acc) {
   for (int i = 0; i < p.n_fn; ++i) {
     Vector& r = *p.fn[i].rec;
     (acc ? r.acc : r.vel)[p.fn[i].par] = d[i];
+  }
+}
+
+// The spatial scheme over a short list: each vector's angles are turned into
+// their cos and sin once for the columns and both passes, and which entries
+// carry a function is known from the plan.
+int spatial_short(const DerivPlan& p) {
+  SpatialEntry e[kSlice];
+  for (int i = 0; i < p.n_entry; ++i) {
+    const DerivPlan::Entry& pe = p.entry[i];
+    fill_entry(e[i], *pe.x, {pe.l, pe.a, pe.b});
+  }
+  const auto n = static_cast<std::size_t>(p.n_entry);
+  Vec3 m[3];
+  for (int i = 0; i < 3; ++i) {
+    const Slot& f = p.fn[i];
+    const int at = p.in_list[i];
+    SpatialEntry own;
+    if (at < 0) fill_entry(own, *f.rec, {});
+    const SpatialEntry& fe = at >= 0 ? e[at] : own;
+    m[i] = spatial_partial(f.par, f.rec->par[kParL], frame_of(fe.ca, fe.sa, fe.cb, fe.sb));
+  }
+  Cramer3 k;
+  if (!cramer3(m, k)) return kSkipped;
+  double d[3];
+  solve3(k, spatial_rate(e, n), d);
+  store(p, d, false);
+  solve3(k, spatial_accel(e, n), d);
+  store(p, d, true);
+  return kWritten;
+}
+
+// The listed vectors of a short spatial contour, each marked with which of
+// its rates are functions, and the entry of each function's vector.
+void plan_spatial_entries(VecList list, Vectors vectors, DerivPlan& p) {
+  for (std::int16_t v : list) {
+    const Vector* x = vec_in(vectors, v);
+    if (!x) continue;
+    DerivPlan::Entry e{x, false, false, false};
+    for (int k = 0; k < 3; ++k) {
+      if (p.fn[k].vec != v) continue;
+      e.l |= p.fn[k].par == kParL;
+      e.a |= p.fn[k].par == kParA;
+      e.b |= p.fn[k].par == kParB;
+      if (p.in_list[k] < 0) p.in_list[k] = p.n_entry;
+    }
+    p.entry[p.n_entry++] = e;
   }
 }
 
@@ -306,7 +438,9 @@ DerivPlan plan_derivatives(int space_mode, VecList list, const Functions& fn, Ve
   }
   if (p.n_fn == 3 && space_mode != 1) p.n_fn = 2;
   p.short_planar = p.n_fn == 2 && list.size() <= kSlice;
+  p.short_spatial = p.n_fn == 3 && list.size() <= kSlice;
   if (p.short_planar) plan_entries(list, vectors, p);
+  if (p.short_spatial) plan_spatial_entries(list, vectors, p);
   return p;
 }
 
@@ -317,6 +451,7 @@ int exact_derivatives(int space_mode, VecList list, const Functions& fn, Vectors
 int exact_derivatives(const DerivPlan& p, VecList list, Vectors vectors) {
   if (p.n_fn < 2) return kSkipped;
   if (p.short_planar) return planar_short(p);
+  if (p.short_spatial) return spatial_short(p);
   Vec3 m[3];
   for (int i = 0; i < p.n_fn; ++i) m[i] = column(p.fn[i], p.n_fn);
   double d[3];

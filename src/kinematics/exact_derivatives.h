@@ -45,19 +45,22 @@ struct DerivPlan {
   };
   struct Entry {
     const Vector* x;  // a listed vector present in the table
-    bool l, a;        // its length, its angle is a function
+    bool l, a, b;     // its length, its angle A, its angle B is a function
   };
   std::array<Slot, 3> fn{};              // F1, F2 (F3) in slot order
   int n_fn = 0;                          // fewer than 2: nothing to solve
   bool short_planar = false;             // the planar scheme over `entry` in one pass
-  std::array<Entry, kDerivSlice> entry;  // the listed vectors, for short_planar
+  bool short_spatial = false;            // the spatial scheme over `entry`, each frame once
+  std::array<Entry, kDerivSlice> entry;  // the listed vectors, for a short scheme
   int n_entry = 0;
-  std::array<int, 2> at{-1, -1};         // F1's, F2's vector among the entries that carry
-                                         // a function; −1 when not listed
+  std::array<int, 2> at{-1, -1};         // planar: F1's, F2's vector among the entries that
+                                         // carry a function; −1 when not listed
+  std::array<int, 3> in_list{-1, -1, -1};  // spatial: F1's, F2's, F3's vector among the
+                                           // entries; −1 when not listed
 };
 
-// Chooses the functions by the rules of exact_derivatives and, for a planar
-// contour of at most kDerivSlice vectors, marks which listed vectors carry one.
+// Chooses the functions by the rules of exact_derivatives and, for a contour
+// of at most kDerivSlice vectors, marks which listed vectors carry one.
 DerivPlan plan_derivatives(int space_mode, VecList list, const Functions& fn, Vectors vectors);
 
 // exact_derivatives with the functions chosen beforehand; `list` and `vectors`

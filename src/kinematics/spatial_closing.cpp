@@ -10,10 +10,13 @@ constexpr double kCoplanar = 1e-8;  // |det| of three unit directions taken as c
 
 using Vec3 = std::array<double, 3>;
 
-// Unit direction of a spatial vector: (cos A cos B, sin A, cos A sin B).
+// Unit direction of a spatial vector: (cos A cos B, sin A, cos A sin B), its
+// pairs through the trig memo that the derivatives read too.
 Vec3 direction(const Vector& v) {
-  const double ca = std::cos(v.par[kParA]);
-  return {ca * std::cos(v.par[kParB]), std::sin(v.par[kParA]), ca * std::sin(v.par[kParB])};
+  double ca, sa, cb, sb;
+  cos_sin(v, ca, sa);
+  cos_sin_b(v, cb, sb);
+  return {ca * cb, sa, ca * sb};
 }
 
 // Σ L·e over the listed vectors other than the skipped ones.
@@ -44,9 +47,16 @@ void spatial_close_vector(VecList list, int u, Vectors vectors) {
   // vector; the vertical plane through it is then closed by (Lp, −y):
   //   L = √(Lp² + y²), A = atan2(−y, Lp) ∈ −π/2..π/2, B = Bp.
   const double lp = std::sqrt(s[0] * s[0] + s[2] * s[2]);
+  const double l = std::sqrt(lp * lp + s[1] * s[1]);
   vu->par[kParB] = closing_angle(s[0], s[2]);
-  vu->par[kParL] = std::sqrt(lp * lp + s[1] * s[1]);
+  vu->par[kParL] = l;
   vu->par[kParA] = (lp == 0 && s[1] == 0) ? -kHalfPi : std::atan2(-s[1], lp);
+  // The directions the angles come from go with them: (cos B, sin B) =
+  // −(x, z) / Lp, down for a zero base-plane part; (cos A, sin A) = (Lp, −y) / L.
+  if (lp == 0) carry_cos_sin<kParB>(*vu, 0, -1);
+  else carry_cos_sin<kParB>(*vu, -s[0] / lp, -s[2] / lp);
+  if (l == 0) carry_cos_sin(*vu, 0, -1);
+  else carry_cos_sin(*vu, lp / l, -s[1] / l);
 }
 
 void three_lengths(VecList list, int u0, int u1, int u2, Vectors vectors) {

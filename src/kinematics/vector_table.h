@@ -26,31 +26,34 @@ inline Vector* vec_in(Vectors vectors, int v) {
   return (v >= 0 && static_cast<std::size_t>(v) < vectors.size()) ? &vectors[v] : nullptr;
 }
 
-// cos A and sin A of a vector. Frames, guides and sliders keep their angle
-// over the whole cycle, and a contour's module and its derivatives look at the
-// same angles, so the pair is remembered in a small table: a slot chosen by the
+// cos A and sin A of a vector (and cos B, sin B of a spatial one). Frames,
+// guides and sliders keep their angles over the whole cycle, and a contour's
+// module and its derivatives look at the same angles, so each pair is
+// remembered in a small table, one for A and one for B: a slot chosen by the
 // record's address holds the bits of the angle it was computed for. A closing
 // module that finds an angle from components it holds leaves the direction it
 // had with it (carry_cos_sin), so the derivative step turns nothing back. Such
 // a carried pair may differ from std::cos and std::sin of the stored angle in
 // the last bit, and a result can then depend on whether the pair was carried
-// or recomputed by that much, never by more. The table is per thread and
-// allocates nothing.
+// or recomputed by that much, never by more. The tables are per thread and
+// allocate nothing.
 struct TrigMemo {
   std::uint64_t bits = ~std::uint64_t{0};  // the angle's bits; a NaN pattern no angle hits
   double c = 0, s = 0;
 };
 
-inline thread_local TrigMemo g_trig_memo[64];
+inline thread_local TrigMemo g_trig_memo[2][64];  // [0] angles A, [1] angles B
 
 // The slot is the record's address shifted by the trailing zero bits of the
 // record size: consecutive records then step by an odd number of slots, so any
 // 64 neighbours in a table get 64 different slots, and no division is needed.
 inline constexpr int kTrigShift = std::countr_zero(sizeof(Vector));
 
-// The slot of the record v.
+// The slot of angle P (kParA or kParB) of the record v.
+template <int P>
 inline TrigMemo& trig_slot(const Vector& v) {
-  return g_trig_memo[(reinterpret_cast<std::uintptr_t>(&v) >> kTrigShift) & 63];
+  static_assert(P == kParA || P == kParB);
+  return g_trig_memo[P - kParA][(reinterpret_cast<std::uintptr_t>(&v) >> kTrigShift) & 63];
 }
 
 // Computes the pair into a slot. Kept out of line so that the usual hit needs
@@ -59,20 +62,28 @@ inline TrigMemo& trig_slot(const Vector& v) {
   m = {bits, std::cos(a), std::sin(a)};
 }
 
-inline void cos_sin(const Vector& v, double& c, double& s) {
-  const double a = v.par[kParA];
+// cos and sin of angle P of v, through its slot.
+template <int P>
+inline void angle_cos_sin(const Vector& v, double& c, double& s) {
+  const double a = v.par[P];
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
-  TrigMemo& m = trig_slot(v);
+  TrigMemo& m = trig_slot<P>(v);
   if (m.bits != bits) trig_refill(m, bits, a);
   c = m.c;
   s = m.s;
 }
 
-// Remembers (c, s) as cos A and sin A of v at the angle v now holds: the
-// direction a module found the angle from, ±1 in the last bit.
+// cos A and sin A of v.
+inline void cos_sin(const Vector& v, double& c, double& s) { angle_cos_sin<kParA>(v, c, s); }
+
+// cos B and sin B of v.
+inline void cos_sin_b(const Vector& v, double& c, double& s) { angle_cos_sin<kParB>(v, c, s); }
+
+// Remembers (c, s) as cos and sin of angle P (A unless told) of v at the angle
+// v now holds: the direction a module found the angle from, ±1 in the last bit.
+template <int P = kParA>
 inline void carry_cos_sin(const Vector& v, double c, double s) {
-  const double a = v.par[kParA];
-  trig_slot(v) = {std::bit_cast<std::uint64_t>(a), c, s};
+  trig_slot<P>(v) = {std::bit_cast<std::uint64_t>(v.par[P]), c, s};
 }
 
 // A planar sum of vector components, metres.

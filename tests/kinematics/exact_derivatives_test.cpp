@@ -142,6 +142,48 @@ TEST(ExactDerivatives, PlanarAgreesWithDifferencesForAnyFunctions) { check_rando
 
 TEST(ExactDerivatives, SpatialAgreesWithDifferencesForAnyFunctions) { check_random_contours(1, 3, 5); }
 
+// The planned passes over a short list, the sums over a list too long for
+// them (the same contour padded with vectors of length 0) and the
+// unit-response columns of linked_derivatives are three ways to one result.
+void check_three_ways(int space_mode, const Functions& fn, unsigned seed) {
+  std::mt19937_64 rng(seed);
+  std::uniform_real_distribution<double> len(0.1, 0.5), ang(-1.2, 1.2), rate(-3, 3);
+  std::array<std::int16_t, 20> long_list{};
+  for (int i = 0; i < 20; ++i) long_list[i] = static_cast<std::int16_t>(i + 1);
+  const VecList shorter(long_list.data(), 5);
+  const int n = space_mode ? 3 : 2;
+  int checked = 0;
+  for (int trial = 0; trial < 100; ++trial) {
+    Table t{};
+    for (int i = 1; i <= 5; ++i) {
+      t[i].par = {len(rng), ang(rng), space_mode ? ang(rng) : 0};
+      for (int p = 0; p < n; ++p) t[i].vel[p] = rate(rng), t[i].acc[p] = rate(rng);
+    }
+    if (space_mode) spatial_close_vector(shorter, 5, t);
+    else close_vector(shorter, 5, t);
+    Table a = t, b = t, c = t;
+    if (exact_derivatives(space_mode, shorter, fn, a) != kWritten) continue;
+    ASSERT_EQ(exact_derivatives(space_mode, long_list, fn, b), kWritten) << "trial " << trial;
+    ASSERT_EQ(linked_derivatives(space_mode, shorter, fn, c, {[](void*) {}, nullptr}), kWritten);
+    ++checked;
+    for (int k = 0; k < n; ++k) {
+      const int v = fn.vec[k], p = fn.par[k];
+      const double scale = 1 + std::abs(a[v].acc[p]);
+      for (const Table* other : {&b, &c}) {
+        EXPECT_NEAR((*other)[v].vel[p], a[v].vel[p], 1e-11 * scale) << "trial " << trial;
+        EXPECT_NEAR((*other)[v].acc[p], a[v].acc[p], 1e-11 * scale) << "trial " << trial;
+      }
+    }
+  }
+  EXPECT_GT(checked, 80);
+}
+
+TEST(ExactDerivatives, ShortLongAndLinkedPassesAgree) {
+  check_three_ways(0, Functions{{2, 5, 0}, {kParA, kParL, kNoPar}}, 21);
+  check_three_ways(1, Functions{{5, 5, 5}, {kParL, kParA, kParB}}, 22);
+  check_three_ways(1, Functions{{3, 4, 5}, {kParB, kParL, kParA}}, 23);
+}
+
 TEST(ExactDerivatives, FreeVectorDrivesTheTwoLengths) {
   Table t{};
   t[1].par = {1, kPi / 2, 0};

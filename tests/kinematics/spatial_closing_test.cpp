@@ -30,6 +30,18 @@ double residual(const Table& t, VecList list) {
   return std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
 }
 
+// The pairs spatial_close_vector leaves with the angles it found are those
+// angles' own, to the last bits: what the derivatives then read.
+void expect_carried(const Vector& v) {
+  double ca, sa, cb, sb;
+  cos_sin(v, ca, sa);
+  cos_sin_b(v, cb, sb);
+  EXPECT_NEAR(ca, std::cos(v.par[kParA]), 1e-15) << "A " << v.par[kParA];
+  EXPECT_NEAR(sa, std::sin(v.par[kParA]), 1e-15) << "A " << v.par[kParA];
+  EXPECT_NEAR(cb, std::cos(v.par[kParB]), 1e-15) << "B " << v.par[kParB];
+  EXPECT_NEAR(sb, std::sin(v.par[kParB]), 1e-15) << "B " << v.par[kParB];
+}
+
 TEST(SpatialCloseVector, PointsBackAlongMinusX) {
   Table t;
   const std::int16_t list[] = {1, 2};
@@ -38,6 +50,18 @@ TEST(SpatialCloseVector, PointsBackAlongMinusX) {
   EXPECT_NEAR(t.v[2].par[kParL], 2, 1e-15);
   EXPECT_NEAR(t.v[2].par[kParA], 0, 1e-15);
   EXPECT_NEAR(t.v[2].par[kParB], kPi, 1e-15);
+  expect_carried(t.v[2]);
+  // No base-plane part (B down by the rule) with a vertical one of 1e-16,
+  // and nothing at all to close (A down too).
+  const std::int16_t three[] = {1, 3, 2};
+  t.set(1, 1, 0, 0);
+  t.set(3, 1, kPi, 0);
+  spatial_close_vector(three, 2, t.v);
+  EXPECT_DOUBLE_EQ(t.v[2].par[kParB], -kPi / 2);
+  expect_carried(t.v[2]);
+  t.set(1, 0, 0, 0);
+  spatial_close_vector(list, 2, t.v);
+  expect_carried(t.v[2]);
 }
 
 TEST(ThreeLengths, SolvesAlongTheAxesAndRefusesCoplanarDirections) {
@@ -64,6 +88,7 @@ TEST(SpatialClosing, ClosesRandomChains) {
     const std::int16_t list[] = {1, 2, 3, 4, 5};
     for (int i = 1; i <= 5; ++i) t.set(i, len(rng), ang(rng) / 2, ang(rng));
     spatial_close_vector(list, 5, t.v);
+    expect_carried(t.v[5]);
     EXPECT_LE(residual(t, list), 1e-14);
     EXPECT_GE(t.v[5].par[kParL], 0);
     EXPECT_LE(std::abs(t.v[5].par[kParA]), kPi / 2);
