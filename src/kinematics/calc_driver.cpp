@@ -1,5 +1,6 @@
 #include "kinematics/calc_driver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kinematics/closing_modules.h"
@@ -216,100 +217,143 @@ Outcome solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool de
 }
 
 // ---- The event table -------------------------------------------------------
+//
+// Modules 3 and 4 have two assemblies at each position. The previous
+// position's directions of the vectors that tell them apart, turned on by
+// their angular rates, predict where the cycle is heading; a solution on the
+// other root than the predicted one is a change of branch. The prediction
+// is made from what the contour's own solve left at the previous position
+// (its Heading), so that nothing of it is paid for before the solve.
 
-// The two assemblies of modules 3 and 4 at one position, told apart by the
-// directions of the functions' vectors: the previous position's directions
-// and angular rates, taken before the solve, predict where the cycle is heading.
-struct BranchWatch {
-  bool on = false;           // the contour is watched at this position
-  double px[2] = {}, py[2] = {};  // the predicted directions of F, G (module 4) or T (module 3)
-};
-
-// Whether the contour's assembly rule depends on its variant.
-bool has_variants(const ContourPlan& p) {
-  return p.closing == Closing::length_angle || p.closing == Closing::two_angles ||
-         (p.closing == Closing::general && p.general.rule != BranchRule::none);
+// Keeps the directions and rates of the watched vectors for the next
+// position; the branch is judged there only against a clean position.
+void keep_heading(const ContourPlan& p, int pos, bool clean, CycleEvents::Heading& h) {
+  h.pos = clean ? pos : -1;
+  for (int k = 0; k < p.n_watch; ++k) {
+    h.a[k] = p.watch[k]->par[kParA];
+    h.w[k] = p.watch[k]->vel[kParA];
+  }
 }
 
-// The direction of v turned on by its angular rate over dt, to first order:
-// e + ω·dt·n, with n the normal of e. Only its direction is compared.
-void predict(const Vector& v, double dt, double& px, double& py) {
-  double c, s;
-  cos_sin(v, c, s);
-  const double turn = v.vel[kParA] * dt;
+// The angle between the directions x and y, 0..π, when the angles are less
+// than one and a half turns apart; otherwise a value above π.
+double angle_gap(double x, double y) {
+  const double g = std::abs(x - y);
+  return std::max(std::min(g, 2 * kPi - g), g - 2 * kPi);
+}
+
+// Whether the solution is plainly the root the prediction leads to, so that
+// the full test of `jumped` can be spared. A direction e whose prediction p
+// turns less than e's angle to the mirror line cannot lie on the other side
+// of it. p turns from e by at most the gap between the angles before and
+// after plus |ω·dt| (the arc tangent of the predicted turn is no larger).
+// For module 4, the angle of F to the diagonal d has the sine
+// |lg·sin φ| / |d| ≥ |lg|·(2/π)·ψ / (|lf| + |lg|), with ψ the angle between
+// the lines of F and G (likewise for G); for module 3, T's angle to the
+// normal of S is |π/2 − gap(T, S)|. Half of each bound is used, for the
+// rounding of the angles.
+bool plainly_stayed(const ContourPlan& p, const CycleEvents::Heading& h, double dt) {
+  const Vector& t = *p.watch[0];
+  const double err0 = angle_gap(h.a[0], t.par[kParA]) + std::abs(h.w[0] * dt);
+  if (p.n_watch == 2) {
+    const Vector& g = *p.watch[1];
+    const double err1 = angle_gap(h.a[1], g.par[kParA]) + std::abs(h.w[1] * dt);
+    const double phi = angle_gap(t.par[kParA], g.par[kParA]);
+    const double psi = std::min(phi, kPi - phi) / kPi;  // (2/π)·ψ, halved
+    const double lf = std::abs(t.par[kParL]), lg = std::abs(g.par[kParL]);
+    return err0 * (lf + lg) < lg * psi && err1 * (lf + lg) < lf * psi;
+  }
+  const double to_normal = std::abs(kHalfPi - angle_gap(t.par[kParA], p.own[0]->par[kParA]));
+  return err0 < 0.5 * to_normal;
+}
+
+// The direction of watched vector k predicted from the heading, to first
+// order: e + ω·dt·n, with n the normal of e. Only its direction is compared.
+// cos and sin of the kept angle, as the memo gives them.
+void predicted(const CycleEvents::Heading& h, int k, double dt, double& px, double& py) {
+  const double c = std::cos(h.a[k]), s = std::sin(h.a[k]);
+  const double turn = h.w[k] * dt;
   px = c - turn * s;
   py = s + turn * c;
-}
-
-// The watch over a module 3 or 4 contour before its solve at pos, when the
-// previous position was recorded and closed cleanly.
-BranchWatch watch_before(const ContourPlan& p, const CycleEvents& ev, int pos, double dt) {
-  BranchWatch w;
-  if (pos == 0 || ev.last != pos - 1 || ev.at[pos - 1][p.index].flags != 0) return w;
-  if (p.closing == Closing::two_angles) {
-    for (int k = 0; k < 2; ++k) predict(*p.own[k], dt, w.px[k], w.py[k]);
-    w.on = true;
-  } else if (p.closing == Closing::length_angle) {
-    predict(*p.own[1], dt, w.px[0], w.py[0]);
-    w.on = true;
-  }
-  return w;
 }
 
 // Whether the solve went to the other assembly than the one the previous
 // position leads to. The other root is the mirror image of the solution:
 // module 4 mirrors F and G in their diagonal d = F + G, module 3 mirrors T
-// in the normal to S. The root better aligned with the prediction is the one
-// the mechanism moves on; a jump is the solution landing on the other.
-bool jumped(const ContourPlan& p, const BranchWatch& w) {
-  double chosen = 0, other = 0, apart = 0;
-  // Unit direction (ex, ey) and its mirror e − 2·(e·m)·m / |m|² in the line
-  // normal to m, scored against prediction k.
-  auto score = [&](int k, double ex, double ey, double mx, double my) {
-    const double mm = mx * mx + my * my;
-    const double along = (ex * mx + ey * my) / mm;
-    const double rx = ex - 2 * along * mx, ry = ey - 2 * along * my;
-    chosen += ex * w.px[k] + ey * w.py[k];
-    other += rx * w.px[k] + ry * w.py[k];
-    apart += std::abs(along) * std::sqrt(mm);  // |e·m̂|: half the distance to the mirror
-  };
-  if (p.closing == Closing::two_angles) {
+// in the normal to S. The root better aligned with the prediction p is the
+// one the mechanism moves on, and the mirror r = e − 2·(e·m)·m/|m|² of a
+// direction e in the line normal to m scores e·p − r·p = 2·(e·m)·(p·m)/|m|²
+// less: the solution landed on the other root when e and p lie on opposite
+// sides of the mirror line. Where the two roots meet (a dead centre), their
+// distance Σ|e·m|/|m| is nought and neither is the other.
+bool jumped(const ContourPlan& p, const CycleEvents::Heading& h, double dt) {
+  if (plainly_stayed(p, h, dt)) return false;
+  double px0, py0;
+  predicted(h, 0, dt, px0, py0);
+  if (p.n_watch == 2) {
     const Vector& f = *p.own[0];
     const Vector& g = *p.own[1];
-    double cf, sf, cg, sg;
+    double cf, sf, cg, sg, px1, py1;
     cos_sin(f, cf, sf);
     cos_sin(g, cg, sg);
-    const double dx = f.par[kParL] * cf + g.par[kParL] * cg;
-    const double dy = f.par[kParL] * sf + g.par[kParL] * sg;
-    // Mirroring in d is mirroring in the line normal to d's normal.
-    score(0, cf, sf, -dy, dx);
-    score(1, cg, sg, -dy, dx);
-  } else {
-    double cs, ss, ct, st;
-    cos_sin(*p.own[0], cs, ss);
-    cos_sin(*p.own[1], ct, st);
-    score(0, ct, st, cs, ss);
+    predicted(h, 1, dt, px1, py1);
+    const double lf = f.par[kParL], lg = g.par[kParL];
+    const double dx = lf * cf + lg * cg, dy = lf * sf + lg * sg;
+    // With m the normal of d, e_F·m = −lg·s and e_G·m = lf·s, s = e_F × e_G;
+    // p·m = d × p, so the two scores sum to s·(d × (lf·p_G − lg·p_F)).
+    const double s = cf * sg - sf * cg;
+    const double qx = lf * px1 - lg * px0, qy = lf * py1 - lg * py0;
+    const double apart = s * (std::abs(lf) + std::abs(lg));
+    return s * (dx * qy - dy * qx) < 0 &&
+           apart * apart > kSameRoot * kSameRoot * (dx * dx + dy * dy);
   }
-  // Where the two roots meet (a dead centre) neither is the other.
-  return apart > kSameRoot && other > chosen;
+  double cs, ss, ct, st;
+  cos_sin(*p.own[0], cs, ss);
+  cos_sin(*p.own[1], ct, st);
+  const double along = ct * cs + st * ss;  // e_T·m with m = e_S, a unit vector
+  return along * (px0 * cs + py0 * ss) < 0 && std::abs(along) > kSameRoot;
 }
 
-// The entry of one contour at one position.
-ContourEvent contour_event(const MODEL& m, const ContourPlan& p, const Outcome& o,
-                           const BranchWatch& w, int pos) {
-  ContourEvent e;
-  const CONTUR& c = m.conturs[p.index];
-  if (o.solved == Solved::open || o.solved == Solved::singular || c.close.open != 0) {
-    e.flags |= kEventOpen;
-    e.vec = c.close.vec;
-    e.delta = c.close.delta;
+// Where one contour's solve at pos stands in its cycle, for its entry.
+struct EntryAt {
+  int pos;
+  double dt;
+  bool chained;  // the previous position was the last recorded
+};
+
+// The flags of one contour after its solve. The branch is judged against the
+// previous position when that was the last recorded and the contour closed
+// cleanly there (its heading is then of that position).
+std::uint8_t contour_flags(const CONTUR& c, const ContourPlan& p, const Outcome& o,
+                           const CycleEvents& ev, const EntryAt& at) {
+  std::uint8_t flags = 0;
+  if (o.solved == Solved::open || o.solved == Solved::singular || c.close.open != 0)
+    flags |= kEventOpen;
+  if (o.rates_held || o.solved == Solved::singular) flags |= kEventSingular;
+  if (flags != 0) return flags;
+  // Variants 3 and 4 change branch between change_pos − 1 and change_pos.
+  const int v = c.variant[0];
+  if (at.pos > 0 && at.pos == c.change_pos[0] && (v == 3 || v == 4) && p.variants)
+    return kEventBranch;
+  if (p.n_watch == 0 || o.bodies || !at.chained) return 0;
+  const CycleEvents::Heading& h = ev.heading[static_cast<std::size_t>(p.index)];
+  if (h.pos != at.pos - 1) return 0;
+  return jumped(p, h, at.dt) ? kEventBranch : 0;
+}
+
+// Enters one contour's solve at a position in the table; returns its flags.
+std::uint8_t enter_contour(const MODEL& m, const ContourPlan& p, const Outcome& o,
+                           CycleEvents& ev, const EntryAt& at) {
+  const auto idx = static_cast<std::size_t>(p.index);
+  const CONTUR& c = m.conturs[idx];
+  const std::uint8_t flags = contour_flags(c, p, o, ev, at);
+  if (p.n_watch > 0) keep_heading(p, at.pos, flags == 0, ev.heading[idx]);
+  if (flags != 0) {
+    const bool open = (flags & kEventOpen) != 0;
+    ev.at[static_cast<std::size_t>(at.pos)][idx] = {
+        flags, open ? c.close.vec : std::int16_t{0}, open ? c.close.delta : 0.0};
   }
-  if (o.rates_held || o.solved == Solved::singular) e.flags |= kEventSingular;
-  if (e.flags & (kEventOpen | kEventSingular)) return e;
-  const bool switched =
-      pos > 0 && has_variants(p) && effective_variant(c, pos - 1) != effective_variant(c, pos);
-  if (switched || (w.on && !o.bodies && jumped(p, w))) e.flags |= kEventBranch;
-  return e;
+  return flags;
 }
 
 // Every planned contour in solving order.
@@ -318,15 +362,19 @@ void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, bool der
 }
 
 // Every planned contour in solving order, each entered in the event table.
+// Only a contour that met something is written: the rest of the row stays
+// as clean as the last solve of this position left it.
 void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, CycleEvents& ev) {
-  auto& row = ev.at[static_cast<std::size_t>(pos)];
-  row = {};
+  const auto row = static_cast<std::size_t>(pos);
+  if (ev.row_flags[row] != 0) ev.at[row] = {};
+  const EntryAt at{pos, dt, pos > 0 && ev.last == pos - 1};
+  std::uint8_t any = 0;
   for (int k = 0; k < plan.n; ++k) {
     const ContourPlan& p = plan.contour[k];
-    const BranchWatch w = watch_before(p, ev, pos, dt);
     const Outcome o = solve_contur(m, p, pos, dt, true);
-    row[static_cast<std::size_t>(p.index)] = contour_event(m, p, o, w, pos);
+    any |= enter_contour(m, p, o, ev, at);
   }
+  ev.row_flags[row] = any;
   ev.last = pos;
 }
 

@@ -4,14 +4,12 @@ namespace arkn {
 
 std::uint8_t CycleEvents::flags_at(int pos) const {
   if (pos < 0 || pos > last || pos >= kMaxPos) return 0;
-  std::uint8_t f = 0;
-  for (const ContourEvent& e : at[pos]) f |= e.flags;
-  return f;
+  return row_flags[pos];
 }
 
 FirstEvent first_event(const CycleEvents& events) {
   for (int pos = 0; pos <= events.last && pos < kMaxPos; ++pos)
-    for (int c = 0; c < kMaxContur; ++c) {
+    for (int c = 0; c < kMaxContur && events.row_flags[pos] != 0; ++c) {
       const std::uint8_t f = events.at[pos][c].flags;
       if (f == 0) continue;
       const std::uint8_t flag = (f & kEventOpen) ? kEventOpen

@@ -23,10 +23,24 @@ struct ContourEvent {
   double delta = 0;        // open: the length it falls short by, metres
 };
 
-// The events of one cycle, by position and contour record (0..5).
+// The events of one cycle, by position and contour record (0..5). The driver
+// writes only the entries that met something: a row is cleared when its
+// position is solved again only if it held an event, so that a clean cycle
+// costs one byte per position.
 struct CycleEvents {
   std::array<std::array<ContourEvent, kMaxContur>, kMaxPos> at{};
+  std::array<std::uint8_t, kMaxPos> row_flags{};  // per position: the union of its row's flags
   int last = -1;  // the last position recorded; -1 before the first
+
+  // What the driver carries from one position to the next for a contour
+  // with two assemblies: where the vectors that tell them apart pointed
+  // and how fast they turned when the contour was last solved.
+  struct Heading {
+    int pos = -1;      // the position it was taken at
+    double a[2] = {};  // their angles A, radians
+    double w[2] = {};  // their angular rates dA/dt
+  };
+  std::array<Heading, kMaxContur> heading{};
 
   // Forgets every position (a new cycle).
   void clear() { last = -1; }

@@ -124,6 +124,9 @@ void plan_contour(MODEL& m, int index, ContourPlan& p) {
   plan_links(in, vs, p.links);
   p.numeric = numeric_functions(c, m.space_mode);
   plan_general_closing(m, c, p);
+  p.n_watch = p.closing == Closing::two_angles ? 2 : p.closing == Closing::length_angle ? 1 : 0;
+  p.watch = {p.n_watch == 2 ? p.own[0] : p.own[1], p.n_watch == 2 ? p.own[1] : nullptr};
+  p.variants = p.n_watch > 0 || (p.closing == Closing::general && p.general.rule != BranchRule::none);
   const Functions fn{{c.unk_vec[0], c.unk_vec[1], c.unk_vec[2]},
                      {c.unk_par[0], c.unk_par[1], c.unk_par[2]}};
   p.derivs = plan_derivatives(m.space_mode, p.span(), fn, vs);

@@ -40,6 +40,9 @@ struct ContourPlan {
   std::array<Vector*, 2> own{};                  // a planar module's own vectors:
                                                  // U; U1, U2; S, T; F, G
   std::array<int, 2> own_vec{};                  // their numbers
+  std::array<const Vector*, 2> watch{};          // the vectors whose directions tell the two
+  int n_watch = 0;                               // assemblies apart: F, G; T alone; or none
+  bool variants = false;                         // the assembly depends on the variant
   std::array<const Vector*, kMaxContVec> other;  // the listed vectors but its own, in list order
   int n_other = 0;
   LinkPlan links;                                // the link chains of its vectors

@@ -87,6 +87,16 @@ TEST(CycleEvents, FixedVariantThroughAChangePointChangesBranchAfterIt) {
   EXPECT_EQ(got.size(), 3u);
 }
 
+TEST(CycleEvents, FixedVariantThroughTheChangePointsOfAnIsoscelesSliderChangesBranch) {
+  // Crank and rod of 0.1 m: the rod stands square to the guide at crank angles
+  // π/2 and 3π/2, between positions 17 and 18 and between 53 and 54, where
+  // the two assemblies of module 3 meet.
+  auto m = crank_slider();
+  m->vectors[2].par[kParL] = 0.1;
+  m->vectors[3].par[kParL] = 0.2;
+  EXPECT_EQ(flagged(*m, events_of(*m)), (Flags{{18, kEventBranch}, {54, kEventBranch}}));
+}
+
 TEST(CycleEvents, VariantChangeIsABranchChange) {
   auto m = four_bar();
   m->conturs[0].variant[0] = 3;
