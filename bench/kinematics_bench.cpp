@@ -46,6 +46,22 @@ void cycle(benchmark::State& state, const char* name) {
       positions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The cycle with the last position current before it: the records of the
+// current position are put back afterwards, whichever it is.
+void cycle_at_last(benchmark::State& state, const char* name) {
+  auto model = load_example(state, name);
+  if (!model) return;
+  const int positions = arkn::pos_count(*model);
+  for (auto _ : state) {
+    model->cur_pos = static_cast<std::int16_t>(positions - 1);
+    arkn::run_cycle(*model);
+    benchmark::DoNotOptimize(model->vectors.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["per_position"] = benchmark::Counter(
+      positions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // The same cycle entering what each contour met in the event table.
 void cycle_with_events(benchmark::State& state, const char* name) {
   auto model = load_example(state, name);
@@ -163,6 +179,7 @@ BENCHMARK_CAPTURE(cycle_with_events, rssr, "rssr");
 BENCHMARK_CAPTURE(cycle, crank_slider, "crank_slider");
 BENCHMARK_CAPTURE(cycle, four_bar, "four_bar");
 BENCHMARK_CAPTURE(cycle, six_bar, "six_bar");
+BENCHMARK_CAPTURE(cycle_at_last, six_bar, "six_bar");
 BENCHMARK_CAPTURE(cycle, coupler_triangle, "coupler_triangle");
 BENCHMARK_CAPTURE(cycle, geared_slider, "geared_slider");
 BENCHMARK_CAPTURE(cycle, spatial_strut, "spatial_strut");

@@ -1,5 +1,6 @@
 #pragma once
 // The full calculation cycle that every consumer of a whole cycle runs.
+#include <array>
 #include <concepts>
 
 #include "kinematics/calc_driver.h"
@@ -11,6 +12,34 @@ namespace arkn {
 
 namespace detail {
 
+// What solving a position leaves in the model: each vector's parameters,
+// rates and link memory, and each contour's closing record.
+struct SolvedRecords {
+  struct Motion {
+    std::array<double, 3> par, vel, acc, link_prev;
+  };
+  std::array<Motion, kVecRecords> vectors;
+  std::array<Close_Contur, kMaxContur> close;
+
+  // Copies them out of the model.
+  void keep(const MODEL& m) {
+    for (std::size_t v = 0; v < vectors.size(); ++v) {
+      const Vector& r = m.vectors[v];
+      vectors[v] = {r.par, r.vel, r.acc, r.link_prev};
+    }
+    for (std::size_t c = 0; c < close.size(); ++c) close[c] = m.conturs[c].close;
+  }
+  // Puts them back into the model.
+  void put_back(MODEL& m) const {
+    for (std::size_t v = 0; v < vectors.size(); ++v) {
+      Vector& r = m.vectors[v];
+      r.par = vectors[v].par, r.vel = vectors[v].vel, r.acc = vectors[v].acc;
+      r.link_prev = vectors[v].link_prev;
+    }
+    for (std::size_t c = 0; c < close.size(); ++c) m.conturs[c].close = close[c];
+  }
+};
+
 // The cycle of run_cycle with `solve(model, plan)` solving each position of it.
 template <class Solve, class PerPosition>
 void cycle_positions(MODEL& model, Solve&& solve, PerPosition&& per_position) {
@@ -19,15 +48,16 @@ void cycle_positions(MODEL& model, Solve&& solve, PerPosition&& per_position) {
   CyclePlan plan;
   plan_cycle(model, plan);
   const int n = pos_count(model);
+  SolvedRecords kept;
   for (int pos = 0; pos < n; ++pos) {
     model.cur_pos = static_cast<std::int16_t>(pos);
     solve(model, plan);
+    // The last position is still in the records when the loop ends.
+    if (pos == restore && pos != n - 1) kept.keep(model);
     per_position(model, pos);
   }
-  for (int pos = 0; pos <= restore; ++pos) {
-    model.cur_pos = static_cast<std::int16_t>(pos);
-    solve_position(model, plan);
-  }
+  if (restore != n - 1) kept.put_back(model);
+  model.cur_pos = static_cast<std::int16_t>(restore);
 }
 
 }  // namespace detail
@@ -35,10 +65,11 @@ void cycle_positions(MODEL& model, Solve&& solve, PerPosition&& per_position) {
 // Runs one full cycle: the prologue complete_args, then positions 0..n_pos-1
 // in ascending order, each solved by solve_position and then handed to
 // per_position(model, pos). Afterwards the position p that was current before
-// the cycle is restored: positions 0..p are solved again (per_position is not
-// called for them), because the backward differences of p need the positions
-// before it; solving p straight after the last position would difference
-// across the whole cycle. The records then hold what the cycle had at p.
+// the cycle is current again, its records (vectors, link memory, closing
+// records) as the cycle's solve left them at p: they are kept when the loop
+// passes p and put back at the end, since solving p straight after the last
+// position would difference across the whole cycle. What per_position wrote
+// into them at p and later is not kept.
 // The model's structure is planned once, after the prologue: per_position may
 // read and write results but must leave the contours, links and arguments as
 // they are. Nothing here allocates; the callback is inlined.
@@ -50,7 +81,7 @@ void run_cycle(MODEL& model, PerPosition&& per_position) {
 }
 
 // run_cycle that also fills `events` with what each contour met at each
-// position of the cycle (the restoring positions are not entered).
+// position of the cycle.
 template <class PerPosition>
   requires std::invocable<PerPosition&, MODEL&, int>
 void run_cycle(MODEL& model, CycleEvents& events, PerPosition&& per_position) {

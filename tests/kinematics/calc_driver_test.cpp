@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 #include "kinematics/cycle.h"
 #include "kinematics/module_message.h"
 #include "mechanisms.h"
+#include "model/byte_image.h"
 #include "model/cp866.h"
 #include "model/model_ops.h"
 
@@ -151,7 +153,7 @@ TEST(SolvePosition, UndefinedModuleIsReportedAndLeavesItsFunctions) {
   set_module_message_sink(&collect, &got);
   run_cycle(*m);
   set_module_message_sink(nullptr, nullptr);
-  EXPECT_EQ(got.conturs, std::vector<int>(73, 4));  // every position and the restore of 0
+  EXPECT_EQ(got.conturs, std::vector<int>(72, 4));  // once at every position
   EXPECT_EQ(got.last,
             cp866(" Контур   4 - Модуль не описан в пpогpамме   (вектора функции нет в контуре)"));
   EXPECT_EQ(m->vectors[7].par, before.par);
@@ -182,6 +184,31 @@ TEST(RunCycle, RestoresAndResolvesTheCurrentPosition) {
           EXPECT_EQ(m->vectors[v].acc[p], at17[v].acc[p]) << "mode " << mode;
         }
     }
+}
+
+// Keeping the current position's records as the loop passes it leaves the
+// whole model as solving positions 0..p once more after the cycle did, for
+// every mechanism (spatial, linked, Newton-closed) in both modes.
+TEST(RunCycle, KeptCurrentPositionIsTheModelThatSolvingItAgainGave) {
+  for (const auto* list : {&all_mechanisms(), &body_mechanisms(), &general_mechanisms()})
+    for (const Mechanism& mech : *list)
+      for (int mode : {0, 1}) {
+        auto kept = mech.build();
+        kept->deriv_mode = static_cast<std::int16_t>(mode);
+        kept->cur_pos = 40;
+        auto solved_again = std::make_unique<MODEL>(*kept);
+        run_cycle(*kept);
+        MODEL& m = *solved_again;
+        complete_args(m);
+        CyclePlan plan;
+        plan_cycle(m, plan);
+        for (int pass_end : {pos_count(m) - 1, 40})
+          for (int k = 0; k <= pass_end; ++k) {
+            m.cur_pos = static_cast<std::int16_t>(k);
+            solve_position(m, plan);
+          }
+        EXPECT_TRUE(to_image(*kept) == to_image(m)) << mech.name << " mode " << mode;
+      }
 }
 
 // A cycle plans the model's structure once; solving each position on its

@@ -367,7 +367,7 @@ TEST(GeneralClosing, DependentFunctionsKeepTheMessageWithTheirReason) {
     if (reason.empty()) {
       EXPECT_EQ(got.count, 0) << c.name;
     } else {
-      EXPECT_EQ(got.count, 73) << c.name;
+      EXPECT_EQ(got.count, 72) << c.name;
       EXPECT_EQ(got.last, cp866(" Контур   0 - Модуль не описан в пpогpамме   " + reason)) << c.name;
     }
     EXPECT_EQ(m->vectors[3].par, before.par) << c.name;
