@@ -126,8 +126,8 @@ void length_angle_given(Planar others, Vector& vs, Vector& vt, int ti, int varia
   } else {
     const double t = std::atan2(s.y, h);
     phi = first ? kPi + t : -t;
-    const double r = close.open ? std::abs(s.y) : lt;
-    e = {first ? -h / r : h / r, -s.y / r};
+    const double inv = 1 / (close.open ? std::abs(s.y) : lt);
+    e = {first ? -h * inv : h * inv, -s.y * inv};
   }
   // A negative stored length points the other way: turn it by π so that the
   // vector itself still closes the contour.

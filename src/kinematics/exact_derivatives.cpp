@@ -269,11 +269,11 @@ Vec3 planar_column(const Slot& f, double c, double s) {
   return planar_partial(f.par, f.rec->par[kParL], c, s);
 }
 
-// Solves the planar M·d = −r by Cramer's rule with det = |M| worked out once
-// for both passes; the same operations as solve.
-void solve_planar(const Vec3 m[3], double det, const Vec3& r, double d[3]) {
-  d[0] = -(m[1][1] * r[0] - m[1][0] * r[1]) / det;
-  d[1] = -(m[0][0] * r[1] - m[0][1] * r[0]) / det;
+// Solves the planar M·d = −r by Cramer's rule with inv = 1 / |M| worked out
+// once for both passes: one division a position instead of four.
+void solve_planar(const Vec3 m[3], double inv, const Vec3& r, double d[3]) {
+  d[0] = (m[1][0] * r[1] - m[1][1] * r[0]) * inv;
+  d[1] = (m[0][1] * r[0] - m[0][0] * r[1]) * inv;
 }
 
 // The planar scheme in one pass over a short list: a vector that carries no
@@ -331,7 +331,8 @@ int planar_short(const DerivPlan& p) {
   const double det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
   if (!(std::abs(det) > kPlanarSingular)) return kSkipped;
   double d[3];
-  solve_planar(m, det, rv, d);
+  const double inv = 1 / det;
+  solve_planar(m, inv, rv, d);
   f0.rec->vel[f0.par] = d[0];
   f1.rec->vel[f1.par] = d[1];
   for (int k = 0; k < n_carrier; ++k) {
@@ -343,7 +344,7 @@ int planar_short(const DerivPlan& p) {
     ra[0] += ae * ck.c - an * ck.s;
     ra[1] += ae * ck.s + an * ck.c;
   }
-  solve_planar(m, det, ra, d);
+  solve_planar(m, inv, ra, d);
   f0.rec->acc[f0.par] = d[0];
   f1.rec->acc[f1.par] = d[1];
   return kWritten;
