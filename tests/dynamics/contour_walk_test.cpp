@@ -154,6 +154,30 @@ TEST(WalkNewVectors, ContourStartsAtTheEndOfItsReference) {
   }
 }
 
+// Points on vectors at rest, from a start at rest, are at rest exactly, and a
+// point on the line of a vector along an axis lies on that axis exactly: the
+// report prints 0 for them, not the rounding of a solve.
+TEST(WalkAtRest, ExactZeros) {
+  for (int space_mode : {0, 1}) {
+    ContourWalk walk(space_mode);
+    Vector frame;
+    frame.par = {0.4, std::numbers::pi, space_mode ? std::numbers::pi / 2 : 0};
+    Vector post;
+    post.par = {0.1, 0, 0};
+    for (const Radius& r : {Radius{0.2, 0, 0}, Radius{0.3, 0.7, space_mode ? -0.4 : 0}}) {
+      const PointMotion p = walk.point_on(frame, r);
+      EXPECT_EQ(p.vel, (std::array<double, 3>{})) << space_mode;
+      EXPECT_EQ(p.acc, (std::array<double, 3>{})) << space_mode;
+    }
+    walk.advance(post);
+    const PointMotion p = walk.point_on(post, {0.05, 0, 0});
+    EXPECT_DOUBLE_EQ(p.pos[0], 0.15) << space_mode;
+    EXPECT_EQ(p.pos[1], 0) << space_mode;
+    EXPECT_EQ(p.pos[2], 0) << space_mode;
+    EXPECT_EQ(p.vel, (std::array<double, 3>{})) << space_mode;
+  }
+}
+
 // Every point the walk meets at one position: the start and end of every
 // vector in every contour and a few points on it, in walking order.
 template <class Walk>
