@@ -75,6 +75,35 @@ class LineBuffer {
     if (left) blanks(fill);
   }
 
+  // A place with room for n bytes (n at most kSize); advance() takes those written.
+  char* room(std::size_t n) {
+    if (static_cast<std::size_t>(buf_ + kSize - at_) < n) flush();
+    return at_;
+  }
+  void advance(std::size_t n) { at_ += n; }
+
+  // Pads the n bytes just written to `width`: blanks after them when `left`,
+  // or before them, moved byte by byte (they were written so a moment ago).
+  void pad_written(std::size_t n, int width, bool left) {
+    const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
+    if (n >= w) return;
+    const std::size_t fill = w - n;
+    if (left) return blanks(fill);
+    if (static_cast<std::size_t>(buf_ + kSize - at_) < fill) {
+      // Too little room to move them: they go out first, then the blanks and
+      // them again, from a copy.
+      char copy[kShortDecimalSize];
+      std::memcpy(copy, at_ - n, n);
+      at_ -= n;
+      blanks(fill);
+      return put(copy, n);
+    }
+    char* body = at_ - n;
+    for (std::size_t i = n; i-- > 0;) body[fill + i] = body[i];
+    std::memset(body, ' ', fill);
+    at_ += fill;
+  }
+
   // Hands what is buffered to the text.
   void flush() {
     out_.append(buf_, static_cast<std::size_t>(at_ - buf_));
@@ -119,20 +148,23 @@ int read_number(std::string_view s, std::size_t& i) {
 }
 
 // A double as printf's f, e or g conversion: the common values by the short
-// exact path, the others by put_long_double.
+// exact path, written in place, the others by put_long_double.
 void put_double(LineBuffer& out, double v, char conv, int precision, int width, bool left) {
-  char buf[kShortDecimalSize];
-  const int n = conv == 'e' ? 0 : short_decimal(v, conv, precision, buf);
-  if (n > 0) return out.pad(buf, static_cast<std::size_t>(n), width, left);
-  put_long_double(out, v, conv, precision, width, left);
+  const int n = conv == 'e' ? 0 : short_decimal(v, conv, precision, out.room(kShortDecimalSize));
+  if (n == 0) return put_long_double(out, v, conv, precision, width, left);
+  out.advance(static_cast<std::size_t>(n));
+  out.pad_written(static_cast<std::size_t>(n), width, left);
 }
 
-// An integer in decimal.
+// An integer in decimal, written in place.
 template <class Int>
 void put_int(LineBuffer& out, Int v, int width, bool left) {
-  char buf[24 + kChunk];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.pad(buf, static_cast<std::size_t>(r.ptr - buf), width, left);
+  constexpr std::size_t kDigits = 24;
+  char* at = out.room(kDigits);
+  const auto r = std::to_chars(at, at + kDigits, v);
+  const auto n = static_cast<std::size_t>(r.ptr - at);
+  out.advance(n);
+  out.pad_written(n, width, left);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "report/short_decimal.h"
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -44,56 +43,36 @@ std::uint64_t round_even(const Scaled& s) {
   return n;
 }
 
-// The pairs of decimal digits "00" to "99".
-constexpr auto kPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
+// The number of decimal digits of n.
+int digit_count(std::uint64_t n) {
+  int count = 1;
+  for (std::uint64_t limit = 10; n >= limit && count < 20; limit *= 10) ++count;
+  return count;
+}
 
-// The decimal digits of n, ending at `end`, two at a time; returns where they begin.
-char* digits_before(std::uint64_t n, char* end) {
-  while (n >= 100) {
-    end -= 2;
-    std::memcpy(end, &kPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
-    n /= 100;
+// Writes the `count` last decimal digits of n (zeros in front when it has
+// fewer) ending at `end`, one at a time: every byte is written once where it
+// stays, so nothing reads back a byte just written. Returns n without them.
+std::uint64_t write_digits(std::uint64_t n, int count, char* end) {
+  for (int i = 0; i < count; ++i) {
+    *--end = static_cast<char>('0' + n % 10);
+    n /= 10;
   }
-  if (n >= 10) {
-    end -= 2;
-    std::memcpy(end, &kPairs[static_cast<std::size_t>(2 * n)], 2);
-  } else {
-    *--end = static_cast<char>('0' + n);
-  }
-  return end;
+  return n;
 }
 
 // The digits of n with `decimals` of them after a point, zeros in front so
 // that at least one digit stands before it.
 int fixed_digits(std::uint64_t n, int decimals, char* buf) {
-  // The runs are copied in whole moves of kRun bytes: buf has room for them
-  // (kShortDecimalSize), and the digits are at most 20.
-  constexpr std::size_t kRun = 24;
-  char room[2 * kRun] = {};
-  const char* digits = digits_before(n, room + kRun);
-  const int len = static_cast<int>(room + kRun - digits);
-  const int whole = len > decimals ? len - decimals : 0;  // digits before the point
-  char* at = buf;
-  if (whole) {
-    std::memcpy(at, digits, kRun);
-    at += whole;
-  } else {
-    *at++ = '0';
+  const int len = digit_count(n);
+  const int whole = len > decimals ? len - decimals : 1;  // digits before the point
+  const int total = decimals ? whole + 1 + decimals : whole;
+  if (decimals) {
+    n = write_digits(n, decimals, buf + total);  // the fraction, zeros in front
+    buf[whole] = '.';
   }
-  if (decimals == 0) return static_cast<int>(at - buf);
-  *at++ = '.';
-  const int zeros = decimals - (len - whole);  // zeros between the point and the digits
-  std::memset(at, '0', kRun);
-  at += zeros;
-  std::memcpy(at, digits + whole, kRun);
-  return static_cast<int>(at + (len - whole) - buf);
+  write_digits(n, whole, buf + whole);
+  return total;
 }
 
 // %.{p}f of a non-negative v, or 0 when its scaled value is too large.
