@@ -42,9 +42,12 @@ void ReportStream::write_uncompiled(const std::string& cp866_fmt, std::va_list a
 
 void ReportStream::vprintf(const char* fmt, std::va_list args) {
   const ConvertedFormat& f = converted_format(fmt);
-  if (f.plain) return put(f.cp866.data(), f.cp866.size());
+  if (f.plain) {
+    if (sink_) return static_cast<void>(sink_->append(f.cp866));
+    return put(f.cp866.data(), f.cp866.size());
+  }
   if (!f.compiled) return write_uncompiled(f.cp866, args);
-  if (std::string* sink = text_sink()) return f.format.format(args, *sink);
+  if (sink_) return f.format.format(args, *sink_);
   write_compiled(f.format, args);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace arkn {
 
@@ -30,11 +31,17 @@ class ReportStream {
   // Formats a format outside the compiled subset by vsnprintf.
   [[gnu::noinline]] void write_uncompiled(const std::string& cp866_fmt, std::va_list args);
 
+  ReportStream() = default;
+  // A stream that appends to `sink`: lines are then formatted straight into
+  // it instead of through a scratch line and put().
+  explicit ReportStream(std::string* sink) : sink_(sink) {}
+  ReportStream(const ReportStream&) = default;
+  ReportStream& operator=(const ReportStream&) = default;
+
   virtual void put(const char* data, std::size_t n) = 0;
 
-  // The string the stream appends to, when it is one: lines are then formatted
-  // straight into it instead of through a scratch line and put().
-  virtual std::string* text_sink() { return nullptr; }
+ private:
+  std::string* sink_ = nullptr;  // the string the stream appends to, or none
 };
 
 // A report kept in memory.
@@ -42,9 +49,21 @@ class StringReport : public ReportStream {
  public:
   std::string text;
 
+  // Each report appends to its own text, a copy too.
+  StringReport() : ReportStream(&text) {}
+  StringReport(const StringReport& other) : ReportStream(&text), text(other.text) {}
+  StringReport(StringReport&& other) noexcept : ReportStream(&text), text(std::move(other.text)) {}
+  StringReport& operator=(const StringReport& other) {
+    text = other.text;
+    return *this;
+  }
+  StringReport& operator=(StringReport&& other) noexcept {
+    text = std::move(other.text);
+    return *this;
+  }
+
  protected:
   void put(const char* data, std::size_t n) override { text.append(data, n); }
-  std::string* text_sink() override { return &text; }
 };
 
 }  // namespace arkn
