@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace arkn {
 namespace {
@@ -61,10 +60,9 @@ std::uint64_t write_digits(std::uint64_t n, int count, char* end) {
   return n;
 }
 
-// The digits of n with `decimals` of them after a point, zeros in front so
-// that at least one digit stands before it.
-int fixed_digits(std::uint64_t n, int decimals, char* buf) {
-  const int len = digit_count(n);
+// The digits of n (len of them) with `decimals` of them after a point, zeros
+// in front so that at least one digit stands before it.
+int fixed_digits(std::uint64_t n, int len, int decimals, char* buf) {
   const int whole = len > decimals ? len - decimals : 1;  // digits before the point
   const int total = decimals ? whole + 1 + decimals : whole;
   if (decimals) {
@@ -80,7 +78,8 @@ int fixed(double v, int p, char* buf) {
   if (p > kMaxPow) return 0;
   const Scaled s = scale(v, p);
   if (!(s.hi < kTwo52)) return 0;
-  return fixed_digits(round_even(s), p, buf);
+  const std::uint64_t n = round_even(s);
+  return fixed_digits(n, digit_count(n), p, buf);
 }
 
 // %.{p}g of a positive v in the fixed style, or 0 when printf would use the
@@ -92,6 +91,7 @@ int general(double v, int p, char* buf) {
   // or one below it; the scaled value then makes it exact.
   const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7ff) - 1023;
   int x = (e2 * 1233) >> 12;
+  if (x >= 0 && x < kMaxPow && v >= kPow10[x + 1]) ++x;  // exact powers decide at once
   Scaled s{};
   for (int tries = 0; tries < 3; ++tries) {
     const int k = p - 1 - x;
@@ -111,9 +111,11 @@ int general(double v, int p, char* buf) {
     ++x;
   }
   if (x < -4 || x >= p) return 0;
-  int len = fixed_digits(n, p - 1 - x, buf);
+  // n has p digits, rounded up to the next decade or not.
+  const int decimals = p - 1 - x;
+  int len = fixed_digits(n, p, decimals, buf);
   // %g drops the zeros at the end of the fraction, and the point with them.
-  if (std::memchr(buf, '.', static_cast<std::size_t>(len))) {
+  if (decimals > 0) {
     while (buf[len - 1] == '0') --len;
     if (buf[len - 1] == '.') --len;
   }
@@ -150,7 +152,7 @@ int short_decimal(double v, char conv, int precision, char* buf) {
   if (v == 0 && conv == 'f' && precision <= kMaxPow) {
     const int sign = std::signbit(v) ? 1 : 0;
     buf[0] = '-';
-    return sign + fixed_digits(0, precision, buf + sign);
+    return sign + fixed_digits(0, 1, precision, buf + sign);
   }
   return nonzero_decimal(v, conv, precision, buf);
 }
