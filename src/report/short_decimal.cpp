@@ -82,10 +82,29 @@ int fixed(double v, int p, char* buf) {
   return fixed_digits(n, digit_count(n), p, buf);
 }
 
-// %.{p}g of a positive v in the fixed style, or 0 when printf would use the
-// exponent style or the value is outside this path.
+// %g's exponent style of the p digits n of a value of decimal exponent x
+// (below -4): the digits with a point after the first, the zeros at the end
+// dropped, then "e-" and at least two digits of the exponent.
+int with_exponent(std::uint64_t n, int p, int x, char* buf) {
+  int len = fixed_digits(n, p, p - 1, buf);
+  if (p > 1) {
+    while (buf[len - 1] == '0') --len;
+    if (buf[len - 1] == '.') --len;
+  }
+  buf[len++] = 'e';
+  buf[len++] = '-';
+  const int e = -x;
+  const int digits = e >= 100 ? 3 : 2;
+  write_digits(static_cast<std::uint64_t>(e), digits, buf + len + digits);
+  return len + digits;
+}
+
+// %.{p}g of a positive v, or 0 when the value is outside this path: one that
+// printf writes with a positive exponent, or one too small to scale exactly.
 int general(double v, int p, char* buf) {
-  if (p > kMaxDigits || !(v >= 1e-4) || !(v < kPow10[kMaxDigits])) return 0;
+  // Down to the values whose scaled form needs a power of ten beyond the
+  // exact ones (about 1e-22 · 10^p); up to those printf writes with an exponent.
+  if (p > kMaxDigits || !(v >= 1e-22) || !(v < kPow10[kMaxDigits])) return 0;
   // The decimal exponent x of v: floor(e2 · log10 2) from the binary exponent
   // e2 (1233 / 4096 is log10 2 closely enough for these exponents), which is x
   // or one below it; the scaled value then makes it exact.
@@ -110,7 +129,8 @@ int general(double v, int p, char* buf) {
     n /= 10;
     ++x;
   }
-  if (x < -4 || x >= p) return 0;
+  if (x >= p) return 0;
+  if (x < -4) return with_exponent(n, p, x, buf);
   // n has p digits, rounded up to the next decade or not.
   const int decimals = p - 1 - x;
   int len = fixed_digits(n, p, decimals, buf);

@@ -1,6 +1,7 @@
 #pragma once
 // A fast exact path for the report's numbers: printf's %.Nf and %.Ng of
-// values of ordinary size, found by integer arithmetic on the exactly rounded
+// values of ordinary size (and the small ones %g writes with an exponent),
+// found by integer arithmetic on the exactly rounded
 // scaled value. std::to_chars with a precision goes through a general
 // arbitrary-precision routine; a report formats tens of thousands of numbers,
 // and this path does the common ones in a fraction of that time.

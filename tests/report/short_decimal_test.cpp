@@ -1,6 +1,6 @@
 // The short decimal path gives printf's text or declines: ties at every
 // precision, values whose rounding carries into the next decade, the edges of
-// the fixed style of %g, and many values of the report's usual sizes.
+// the fixed and exponent styles of %g, and many values of the report's usual sizes.
 #include "report/short_decimal.h"
 
 #include <gtest/gtest.h>
@@ -98,9 +98,12 @@ TEST(ShortDecimal, ZerosKeepTheirSignAndOthersAreDeclined) {
       expect_as_printf(v, 'g', p);
     }
   char buf[64];
-  // Exponent style, infinities, NaN and a value too large to scale.
+  // A positive exponent, a value too small to scale, infinities, NaN and a
+  // value too large to scale; a small one in the exponent style is taken.
   const double inf = HUGE_VAL;
-  for (double v : {1e-5, 1e20, inf, -inf, std::nan("")}) EXPECT_EQ(short_decimal(v, 'g', 6, buf), 0);
+  for (double v : {1e20, 1e-30, inf, -inf, std::nan("")}) EXPECT_EQ(short_decimal(v, 'g', 6, buf), 0);
+  EXPECT_TRUE(expect_as_printf(-1.5108e-15, 'g', 5));
+  EXPECT_TRUE(expect_as_printf(1e-5, 'g', 6));
   EXPECT_EQ(short_decimal(1e300, 'f', 3, buf), 0);
   EXPECT_EQ(short_decimal(1.0, 'e', 3, buf), 0);
   // The ordinary ones are taken.
