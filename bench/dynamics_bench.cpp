@@ -14,6 +14,7 @@
 #include "dynamics/mass_centres.h"
 #include "dynamics/reduced_loads.h"
 #include "kinematics/cycle.h"
+#include "model/model_ops.h"
 #include "kinematics/recompute_series.h"
 #include "model/access.h"
 #include "model/model_file.h"
@@ -30,6 +31,7 @@ std::unique_ptr<arkn::MODEL> loaded(benchmark::State& state, const char* name) {
   }
   m->deriv_mode = 1;
   m->cur_pos = 0;
+  arkn::complete_loads(*m);
   for (arkn::Vector& v : m->vectors) {
     v.mass.n_mass = 2;
     v.mass.m = {1.0, 0.5};

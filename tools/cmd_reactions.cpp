@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "dynamics/reduced_loads.h"
 #include "kinematics/cycle.h"
+#include "model/model_ops.h"
 #include "kinematics/module_message.h"
 #include "model/access.h"
 
@@ -47,6 +48,7 @@ void print_rows(std::string& out, const MODEL& m, int pos) {
 // Runs the cycle and writes the table.
 void run_reactions(const std::string& in) {
   MODEL model = read_model_file(in);
+  complete_loads(model);
   ModuleMessagesOnce once;
   set_module_message_sink(&print_module_message_once, &once);
   ReductionState state;

@@ -44,7 +44,7 @@ struct SolvedRecords {
 template <class Solve, class PerPosition>
 void cycle_positions(MODEL& model, Solve&& solve, PerPosition&& per_position) {
   const int restore = current_pos(model);
-  complete_args(model);
+  complete_kinematics(model);
   CyclePlan plan;
   plan_cycle(model, plan);
   const int n = pos_count(model);
@@ -62,7 +62,7 @@ void cycle_positions(MODEL& model, Solve&& solve, PerPosition&& per_position) {
 
 }  // namespace detail
 
-// Runs one full cycle: the prologue complete_args, then positions 0..n_pos-1
+// Runs one full cycle: the prologue complete_kinematics, then positions 0..n_pos-1
 // in ascending order, each solved by solve_position and then handed to
 // per_position(model, pos). Afterwards the position p that was current before
 // the cycle is current again, its records (vectors, link memory, closing

@@ -59,6 +59,7 @@ int recompute_series(MODEL& m, int family, CycleState& st, FrameFinish finish,
   const int n = pos_count(m);
   const double total_time = m.time_arg.value[n - 1];
   const bool reduced = family == kFamilyReduced || family == kFamilyIndicators;
+  if (reduced) complete_loads(m);
   // The reduced-loads values of the current position, kept from the cycle:
   // solving it once more would pair it with the last position as "previous".
   std::array<double, kMaxSeries> current_y{};

@@ -90,12 +90,18 @@ void build_used_vec(MODEL& m) {
   }
 }
 
-void complete_args(MODEL& m) {
+void complete_kinematics(MODEL& m) {
   build_used_vec(m);
   int n = pos_count(m);
   for (int i = 0; i < arg_count(m); ++i) complete(m.args[i], n);
   complete(m.time_arg, n);
-  fill_loads(m.dinam, n);
+}
+
+void complete_loads(MODEL& m) { fill_loads(m.dinam, pos_count(m)); }
+
+void complete_args(MODEL& m) {
+  complete_kinematics(m);
+  complete_loads(m);
 }
 
 void resize_positions(MODEL& m, int old_n) {

@@ -17,8 +17,16 @@ void resample(Arg& arg, int new_n, int old_n);
 // appearance in solving order; clears the L and A derivatives of each.
 void build_used_vec(MODEL& model);
 
-// The calculation prologue: used_vec, then the argument, time, force and moment
-// tables completed over n_pos positions.
+// The prologue of the kinematics: used_vec, then the argument and time tables
+// completed over n_pos positions. A cycle runs it; the loads are not read there.
+void complete_kinematics(MODEL& model);
+
+// The force and moment tables completed over n_pos positions: what every
+// reader of the loads (reduced loads, force analysis, the report, the load
+// editors) runs before it reads them.
+void complete_loads(MODEL& model);
+
+// The whole calculation prologue: complete_kinematics, then complete_loads.
 void complete_args(MODEL& model);
 
 // After n_pos changed from old_n: maps the time, argument, force and moment

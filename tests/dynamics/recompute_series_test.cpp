@@ -10,6 +10,7 @@
 #include "dynamics/dynamic_series.h"
 #include "dynamics/indicators.h"
 #include "kinematics/cycle.h"
+#include "model/model_ops.h"
 
 namespace arkn {
 namespace {
@@ -51,6 +52,7 @@ struct Reference {
 Reference plain_cycle(MODEL& m) {
   Reference r;
   ReductionState st;
+  complete_loads(m);
   run_cycle(m, [&](MODEL& model, int pos) {
     reduce_loads(model, pos, st);
     for (int i = 0; i < 3; ++i) r.y[pos][i] = model.dinam.pr_n_i.graf[i].y_cur;
@@ -97,6 +99,7 @@ TEST(RecomputeSeries, ReducedLoadsFamily) {
 TEST(RecomputeSeries, IndicatorsFamily) {
   auto ref_model = loaded();
   ReductionState rs;
+  complete_loads(*ref_model);
   run_cycle(*ref_model, [&](MODEL& model, int pos) {
     reduce_loads(model, pos, rs);
     if (pos == 71) indicators(model.dinam.dinam_2, 72, model.vectors);

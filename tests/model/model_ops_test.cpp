@@ -126,5 +126,23 @@ TEST(CompleteArgs, CompletesTheForcesInUse) {
   EXPECT_EQ(m->dinam.forces[2].value[35], 0);
 }
 
+// The kinematics' prologue leaves the loads as they are; the loads' own
+// completes them, and only them.
+TEST(CompleteArgs, KinematicsAndLoadsAreCompletedApart) {
+  auto m = std::make_unique<MODEL>();
+  m->dinam.forces[0].value[0] = 10;
+  m->dinam.forces[0].value[71] = 20;
+  m->args[0].value[71] = 7;
+  complete_kinematics(*m);
+  EXPECT_EQ(m->dinam.forces[0].value[35], 0);
+  EXPECT_NEAR(m->args[0].value[35], 7.0 * 35 / 71, 1e-12);
+  auto loads_only = std::make_unique<MODEL>();
+  loads_only->dinam.forces[0] = m->dinam.forces[0];
+  complete_loads(*m);
+  complete_loads(*loads_only);
+  EXPECT_NEAR(m->dinam.forces[0].value[35], 10 + 10.0 * 35 / 71, 1e-12);
+  EXPECT_EQ(loads_only->args[0].value[35], 0);
+}
+
 }  // namespace
 }  // namespace arkn
