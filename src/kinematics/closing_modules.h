@@ -1,7 +1,9 @@
 #pragma once
 // The four planar closing modules: closed-form solutions of a contour's
 // closure Σ L·(cos A, sin A) = 0 for two of its parameters. Only positions are
-// found here; the derivatives come from the driver or the exact formulas.
+// found here; the derivatives come from the driver or the exact formulas. An
+// angle a module finds is left in the trig memo with the direction it was
+// found from (carry_cos_sin), so nothing turns it back into cos and sin.
 #include "kinematics/vector_table.h"
 #include "model/contur.h"
 
