@@ -34,9 +34,19 @@ std::array<double, 3> start_point(const CONTUR& c, const PlanPoints& pts) {
   return {pts.x[s], pts.y[s], pts.z[s]};
 }
 
-// The coordinate tables of every contour.
+// True when a contour of the model starts at the end of a vector.
+bool any_start_vector(const MODEL& m) {
+  for (int k = 0; k < contur_count(m); ++k) {
+    const CONTUR* c = contur_in_order(m, k);
+    if (c && valid_vec(c->start_vec)) return true;
+  }
+  return false;
+}
+
+// The coordinate tables of every contour. The end points of the vectors are
+// walked only when a contour starts at one; the others start at the origin.
 void print_contour_coords(const MODEL& m, ReportStream& out) {
-  const PlanPoints pts = plan_points(m, nullptr);
+  const PlanPoints pts = any_start_vector(m) ? plan_points(m, nullptr) : PlanPoints{};
   for (int k = 0; k < contur_count(m); ++k) {
     const CONTUR* c = contur_in_order(m, k);
     if (!c) continue;
