@@ -83,16 +83,29 @@ std::array<double, 3> scaled(const Values& v, int n, double f_len, double f_ang)
   return out;
 }
 
+// A row with all three groups, the whole report's, in one line.
+void print_full_row(int number, const std::array<double, 3>& p, const std::array<double, 3>& q,
+                    const std::array<double, 3>& r, int n, ReportStream& out) {
+  if (n == 3)
+    out.printf("\n│%3d│ %-10.4g %-10.5g %-10.5g %-10.5g %-10.5g %-10.5g %-10.5g %-10.5g %-10.5g│",
+               number, p[0], p[1], p[2], q[0], q[1], q[2], r[0], r[1], r[2]);
+  else
+    out.printf("\n│%3d│ %-10.4g %-10.5g %-10.5g %-10.5g %-10.5g %-10.5g│", number, p[0], p[1], q[0],
+               q[1], r[0], r[1]);
+}
+
 // One row of the parameter table.
 void print_param_row(int number, const Vector& v, ParamGroups g, int n, const ED_IZM& u,
                      ReportStream& out) {
+  const auto positions = scaled(v.par, n, unit_factor(u, kLength), unit_factor(u, kAngle));
+  const auto velocities = scaled(v.vel, n, unit_factor(u, kLinVel), unit_factor(u, kAngVel));
+  const auto accelerations = scaled(v.acc, n, unit_factor(u, kLinAcc), unit_factor(u, kAngAcc));
+  if (g.positions && g.velocities && g.accelerations)
+    return print_full_row(number, positions, velocities, accelerations, n, out);
   out.printf("\n│%3d│", number);
-  if (g.positions)
-    print_param_group(scaled(v.par, n, unit_factor(u, kLength), unit_factor(u, kAngle)), true, n, out);
-  if (g.velocities)
-    print_param_group(scaled(v.vel, n, unit_factor(u, kLinVel), unit_factor(u, kAngVel)), false, n, out);
-  if (g.accelerations)
-    print_param_group(scaled(v.acc, n, unit_factor(u, kLinAcc), unit_factor(u, kAngAcc)), false, n, out);
+  if (g.positions) print_param_group(positions, true, n, out);
+  if (g.velocities) print_param_group(velocities, false, n, out);
+  if (g.accelerations) print_param_group(accelerations, false, n, out);
   out.printf("│");
 }
 

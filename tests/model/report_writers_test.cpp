@@ -179,6 +179,35 @@ TEST(PrintParams, SpatialHeadingHasThreeColumnsPerGroup) {
   EXPECT_NE(text.find("\n│  1│ 0.5        1          0         │"), std::string::npos);
 }
 
+// A row of all three groups is written in one line; it must read as the
+// groups written one by one.
+TEST(PrintParams, AllGroupsRowMatchesTheGroupsOneByOne) {
+  PlanarFixture f;
+  for (int space_mode : {0, 1}) {
+    StringReport all, positions, velocities, accelerations;
+    print_params(f.c, {true, true, true}, space_mode, f.m->units, f.m->vectors, all);
+    print_params(f.c, {true, false, false}, space_mode, f.m->units, f.m->vectors, positions);
+    print_params(f.c, {false, true, false}, space_mode, f.m->units, f.m->vectors, velocities);
+    print_params(f.c, {false, false, true}, space_mode, f.m->units, f.m->vectors, accelerations);
+    // The vector rows, each without its closing rule.
+    const auto rows = [](const StringReport& r) {
+      std::vector<std::string> out;
+      const std::string text = utf8(r), bar = "│";
+      for (std::size_t at = text.find("\n│  "); at != std::string::npos; at = text.find("\n│  ", at + 1)) {
+        const std::size_t end = text.find('\n', at + 1);
+        const std::string line = text.substr(at + 1, (end == std::string::npos ? text.size() : end) - at - 1);
+        out.push_back(line.substr(0, line.size() - bar.size()));
+      }
+      return out;
+    };
+    const auto p = rows(positions), v = rows(velocities), a = rows(accelerations), whole = rows(all);
+    ASSERT_EQ(whole.size(), 2u);
+    const std::size_t cell = std::string("│  1│").size();
+    for (std::size_t i = 0; i < whole.size(); ++i)
+      EXPECT_EQ(whole[i], p[i] + v[i].substr(cell) + a[i].substr(cell)) << space_mode;
+  }
+}
+
 TEST(PrintCoords, SpatialEndPointsAccumulateAndTheOpenVectorIsLengthened) {
   auto m = std::make_unique<MODEL>();
   CONTUR c;
