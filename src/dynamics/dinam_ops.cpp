@@ -50,11 +50,16 @@ double reaction(const ReactionTable& t, int c, int j) {
   return (j >= 0 && j < kMaxContVec) ? t[c][j] : 0.0;
 }
 
+// The mark of a reaction the force analysis could not determine, code page 866.
+const char* undetermined_mark() {
+  static const std::string undetermined = cp866("не опред.");
+  return undetermined.c_str();
+}
+
 // A value of the table, or the mark of a reaction the force analysis could not determine.
 void print_cell(double x, const char* format, ReportStream& out) {
-  static const std::string undetermined = cp866("не опред.");
   if (std::isfinite(x)) out.printf(format, x);
-  else out.printf("%12s", undetermined.c_str());
+  else out.printf("%12s", undetermined_mark());
 }
 
 // One contour's table: n + 1 joint rows for a contour of n vectors.
@@ -71,12 +76,26 @@ void print_contour_reactions(const Dinam& d, bool spatial, int c, const CONTUR& 
   for (int j = 0; j <= n; ++j) {
     // The joint after the last-but-one vector has no link reaction of its own.
     double rod = (j == n - 1) ? 0.0 : reaction(d.reac_rod, c, j);
+    const double joint = reaction(d.reac_joint, c, j), a = reaction(d.reac_a, c, j) * f_ang;
+    // A planar row all determined, or all not (a model whose forces cannot be
+    // analysed), goes in one line: a table has a row for every joint at every
+    // position.
+    const int determined = std::isfinite(rod) + std::isfinite(joint) + std::isfinite(a);
+    if (!spatial && determined == 3) {
+      out.printf("\n│  %3d      │ %12.3f │ %12.3f │  %12.3f  │", j, rod, joint, a);
+      continue;
+    }
+    if (!spatial && determined == 0) {
+      const char* mark = undetermined_mark();
+      out.printf("\n│  %3d      │ %12s │ %12s │  %12s  │", j, mark, mark, mark);
+      continue;
+    }
     out.printf("\n│  %3d      │ ", j);
     print_cell(rod, "%12.3f", out);
     out.printf(" │ ");
-    print_cell(reaction(d.reac_joint, c, j), "%12.3f", out);
+    print_cell(joint, "%12.3f", out);
     out.printf(" │  ");
-    print_cell(reaction(d.reac_a, c, j) * f_ang, "%12.3f", out);
+    print_cell(a, "%12.3f", out);
     out.printf("  │");
     if (spatial) {
       out.printf("    ");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -86,6 +87,25 @@ TEST(PrintReactions, PlanarTableOfOneContour) {
       "└───────────┴──────────────┴──────────────┴────────────────┘",
   };
   EXPECT_EQ(lines_of(f.print()), expected);
+}
+
+// A row whose reactions are all undetermined, one with some of them, and one
+// with none (the last-but-one joint's link reaction is 0 whatever it holds).
+TEST(PrintReactions, UndeterminedCellsBearTheMarkInEveryMixOfARow) {
+  ReactionsFixture f;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  Dinam& d = f.m->dinam;
+  d.reac_rod[2][0] = d.reac_joint[2][0] = d.reac_a[2][0] = nan;
+  d.reac_joint[2][1] = nan;
+  d.reac_rod[2][1] = nan;
+  const std::vector<std::string> rows = {
+      "│    0      │    не опред. │    не опред. │     не опред.  │",
+      "│    1      │        0.000 │    не опред. │         0.000  │",
+      "│    2      │        0.000 │        0.000 │        90.000  │",
+  };
+  const std::vector<std::string> lines = lines_of(f.print());
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 7), rows);
 }
 
 TEST(PrintReactions, SpatialRowsHaveFiveColumnsAndTheEleventhJointIsZero) {
