@@ -1,6 +1,7 @@
 #include "report/format_cache.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -86,8 +87,9 @@ class LiteralFormats {
   }
 
  private:
-  // Far more than the report's formats, so that probes stay short.
-  static constexpr std::size_t kSlots = 4096;
+  // Far more than the program's formats (a few hundred), so that probes stay
+  // short; a power of two, for the hash.
+  static constexpr std::size_t kSlots = 2048;
 
   struct Slot {
     const char* key = nullptr;
@@ -98,7 +100,7 @@ class LiteralFormats {
   // neighbouring literals differ in their low bits only.
   static std::size_t home(const char* fmt) {
     const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(fmt));
-    return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) >> 52) % kSlots;
+    return static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(kSlots)));
   }
 
   Slot slots_[kSlots] = {};
