@@ -314,6 +314,79 @@ bool jumped(const ContourPlan& p, const CycleEvents::Heading& h, double dt) {
   return along * (px0 * cs + py0 * ss) < 0 && std::abs(along) > kSameRoot;
 }
 
+// ---- Contours whose two assemblies never meet ----------------------------
+//
+// A module 3 or 4 contour can change branch only where its two roots meet.
+// When every length it sees stays as it is over the cycle, the triangle
+// inequality bounds the sum of its other vectors, and where that bound keeps
+// the roots apart at every position the watch is spared for the whole run.
+
+// The vectors whose length may change over a cycle of the plan: one an
+// argument drives, one a contour solves for, every function of a contour
+// without a planar closed form. Null when links are planned: their chains
+// may drive any parameter, and then nothing is taken as fixed.
+using LengthsMoved = std::array<bool, kVecRecords>;
+
+bool mark_moved(const MODEL& m, const CyclePlan& plan, LengthsMoved& moved) {
+  moved.fill(false);
+  auto mark = [&](int v) {
+    if (v >= 0 && v < kVecRecords) moved[static_cast<std::size_t>(v)] = true;
+  };
+  for (int i = 0; i < plan.n_arg; ++i)
+    if (plan.arg[i].par == kParL) mark(static_cast<int>(plan.arg[i].v - m.vectors.data()));
+  for (int k = 0; k < plan.n; ++k) {
+    const ContourPlan& p = plan.contour[k];
+    if (p.links.n_chain > 0) return false;
+    const CONTUR& c = m.conturs[static_cast<std::size_t>(p.index)];
+    const bool planar = p.closing == Closing::close_vector || p.closing == Closing::two_lengths ||
+                        p.closing == Closing::length_angle || p.closing == Closing::two_angles;
+    for (int j = 0; j < 3; ++j) {
+      if (c.unk_par[j] == kParL) mark(c.unk_vec[j]);
+      if (!planar || p.par[j] == kParL) mark(p.vec[j]);
+    }
+    if (planar && p.closing != Closing::two_angles) mark(p.own_vec[0]);
+    if (p.closing == Closing::two_lengths) mark(p.own_vec[1]);
+  }
+  return true;
+}
+
+// The length of record r when it stays as it is over the cycle; NaN otherwise.
+double fixed_length(const MODEL& m, const LengthsMoved& moved, const Vector* r) {
+  const auto v = static_cast<std::size_t>(r - m.vectors.data());
+  return moved[v] ? std::nan("") : std::abs(r->par[kParL]);
+}
+
+// Whether the two roots of a module 3 or 4 contour stay apart at every
+// position: for module 4 the diagonal d, the sum of the others, keeps
+// 2·max Lᵢ − ΣLᵢ ≤ |d| ≤ ΣLᵢ, and the roots meet only at |d| = LF + LG or
+// |LF − LG|; for module 3 the others' part normal to S is at most ΣLᵢ, and
+// the roots meet only where it reaches LT. A margin keeps the roundings off.
+bool roots_kept_apart(const MODEL& m, const ContourPlan& p, const LengthsMoved& moved) {
+  constexpr double kApart = 1e-9;  // relative margin to the meeting lengths
+  double sum = 0, longest = 0;
+  for (const Vector* r : p.others()) {
+    const double l = fixed_length(m, moved, r);
+    sum += l;
+    longest = std::max(longest, l);
+  }
+  if (p.n_watch == 1) return sum < fixed_length(m, moved, p.own[1]) * (1 - kApart);
+  const double lf = fixed_length(m, moved, p.own[0]), lg = fixed_length(m, moved, p.own[1]);
+  const double shortest_d = 2 * longest - sum;
+  return sum < (lf + lg) * (1 - kApart) && shortest_d > std::abs(lf - lg) + kApart * (lf + lg);
+}
+
+// Decides for each contour with two assemblies whether the run starting now
+// watches its branch.
+void plan_watch(const MODEL& m, const CyclePlan& plan, CycleEvents& ev) {
+  LengthsMoved moved;
+  const bool fixed = mark_moved(m, plan, moved);
+  for (int k = 0; k < plan.n; ++k) {
+    const ContourPlan& p = plan.contour[k];
+    ev.watched[static_cast<std::size_t>(p.index)] =
+        p.n_watch > 0 && !(fixed && roots_kept_apart(m, p, moved));
+  }
+}
+
 // Where one contour's solve at pos stands in its cycle, for its entry.
 struct EntryAt {
   int pos;
@@ -335,7 +408,7 @@ std::uint8_t contour_flags(const CONTUR& c, const ContourPlan& p, const Outcome&
   const int v = c.variant[0];
   if (at.pos > 0 && at.pos == c.change_pos[0] && (v == 3 || v == 4) && p.variants)
     return kEventBranch;
-  if (p.n_watch == 0 || o.bodies || !at.chained) return 0;
+  if (!at.chained || !ev.watched[static_cast<std::size_t>(p.index)] || o.bodies) return 0;
   const CycleEvents::Heading& h = ev.heading[static_cast<std::size_t>(p.index)];
   if (h.pos != at.pos - 1) return 0;
   return jumped(p, h, at.dt) ? kEventBranch : 0;
@@ -347,7 +420,7 @@ std::uint8_t enter_contour(const MODEL& m, const ContourPlan& p, const Outcome& 
   const auto idx = static_cast<std::size_t>(p.index);
   const CONTUR& c = m.conturs[idx];
   const std::uint8_t flags = contour_flags(c, p, o, ev, at);
-  if (p.n_watch > 0) keep_heading(p, at.pos, flags == 0, ev.heading[idx]);
+  if (ev.watched[idx]) keep_heading(p, at.pos, flags == 0, ev.heading[idx]);
   if (flags != 0) {
     const bool open = (flags & kEventOpen) != 0;
     ev.at[static_cast<std::size_t>(at.pos)][idx] = {
@@ -368,6 +441,7 @@ void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, CycleEve
   const auto row = static_cast<std::size_t>(pos);
   if (ev.row_flags[row] != 0) ev.at[row] = {};
   const EntryAt at{pos, dt, pos > 0 && ev.last == pos - 1};
+  if (!at.chained) plan_watch(m, plan, ev);
   std::uint8_t any = 0;
   for (int k = 0; k < plan.n; ++k) {
     const ContourPlan& p = plan.contour[k];

@@ -41,6 +41,9 @@ struct CycleEvents {
     double w[2] = {};  // their angular rates dA/dt
   };
   std::array<Heading, kMaxContur> heading{};
+  // Per contour record: its branch is watched in the run of positions now
+  // recorded (a contour whose two assemblies provably never meet is not).
+  std::array<bool, kMaxContur> watched{};
 
   // Forgets every position (a new cycle).
   void clear() { last = -1; }

@@ -97,6 +97,24 @@ TEST(CycleEvents, FixedVariantThroughTheChangePointsOfAnIsoscelesSliderChangesBr
   EXPECT_EQ(flagged(*m, events_of(*m)), (Flags{{18, kEventBranch}, {54, kEventBranch}}));
 }
 
+TEST(CycleEvents, ALengthAnArgumentDrivesIsNotTakenAsFixed) {
+  // A slider whose rod of 0.1 m stands square to the guide only where an
+  // argument has stretched the crank to 0.1·|sin θ| m; at position 0 the crank
+  // has no length, and the two assemblies could never meet if it kept it.
+  auto m = crank_slider();
+  m->vectors[2].par[kParL] = 0.1;
+  m->vectors[3].par[kParL] = 0.2;
+  m->n_arg = 2;
+  Arg& a = m->args[1];
+  a.vec = 1;
+  a.par = kParL;
+  for (int k = 0; k < 72; ++k) {
+    a.value[k] = 0.1 * std::abs(std::sin(2 * std::numbers::pi * k / 71));
+    a.given[k] = 1;
+  }
+  EXPECT_EQ(flagged(*m, events_of(*m)), (Flags{{18, kEventBranch}, {54, kEventBranch}}));
+}
+
 TEST(CycleEvents, VariantChangeIsABranchChange) {
   auto m = four_bar();
   m->conturs[0].variant[0] = 3;
