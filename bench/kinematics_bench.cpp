@@ -180,6 +180,7 @@ BENCHMARK_CAPTURE(cycle, crank_slider, "crank_slider");
 BENCHMARK_CAPTURE(cycle, four_bar, "four_bar");
 BENCHMARK_CAPTURE(cycle, six_bar, "six_bar");
 BENCHMARK_CAPTURE(cycle_at_last, six_bar, "six_bar");
+BENCHMARK_CAPTURE(cycle_at_last, crank_slider, "crank_slider");
 BENCHMARK_CAPTURE(cycle, coupler_triangle, "coupler_triangle");
 BENCHMARK_CAPTURE(cycle, geared_slider, "geared_slider");
 BENCHMARK_CAPTURE(cycle, spatial_strut, "spatial_strut");

@@ -12,8 +12,9 @@ namespace arkn {
 
 namespace detail {
 
-// What solving a position leaves in the model: each vector's parameters,
-// rates and link memory, and each contour's closing record.
+// What solving a position leaves in the model: the parameters, rates and link
+// memory of the vectors the solve can write (all of them when the plan cannot
+// tell), and each contour's closing record.
 struct SolvedRecords {
   struct Motion {
     std::array<double, 3> par, vel, acc, link_prev;
@@ -22,19 +23,29 @@ struct SolvedRecords {
   std::array<Close_Contur, kMaxContur> close;
 
   // Copies them out of the model.
-  void keep(const MODEL& m) {
-    for (std::size_t v = 0; v < vectors.size(); ++v) {
+  void keep(const MODEL& m, const CyclePlan& plan) {
+    auto one = [&](std::size_t v) {
       const Vector& r = m.vectors[v];
       vectors[v] = {r.par, r.vel, r.acc, r.link_prev};
+    };
+    if (plan.n_written < 0) {
+      for (std::size_t v = 0; v < vectors.size(); ++v) one(v);
+    } else {
+      for (int i = 0; i < plan.n_written; ++i) one(static_cast<std::size_t>(plan.written[i]));
     }
     for (std::size_t c = 0; c < close.size(); ++c) close[c] = m.conturs[c].close;
   }
   // Puts them back into the model.
-  void put_back(MODEL& m) const {
-    for (std::size_t v = 0; v < vectors.size(); ++v) {
+  void put_back(MODEL& m, const CyclePlan& plan) const {
+    auto one = [&](std::size_t v) {
       Vector& r = m.vectors[v];
       r.par = vectors[v].par, r.vel = vectors[v].vel, r.acc = vectors[v].acc;
       r.link_prev = vectors[v].link_prev;
+    };
+    if (plan.n_written < 0) {
+      for (std::size_t v = 0; v < vectors.size(); ++v) one(v);
+    } else {
+      for (int i = 0; i < plan.n_written; ++i) one(static_cast<std::size_t>(plan.written[i]));
     }
     for (std::size_t c = 0; c < close.size(); ++c) m.conturs[c].close = close[c];
   }
@@ -53,10 +64,10 @@ void cycle_positions(MODEL& model, Solve&& solve, PerPosition&& per_position) {
     model.cur_pos = static_cast<std::int16_t>(pos);
     solve(model, plan);
     // The last position is still in the records when the loop ends.
-    if (pos == restore && pos != n - 1) kept.keep(model);
+    if (pos == restore && pos != n - 1) kept.keep(model, plan);
     per_position(model, pos);
   }
-  if (restore != n - 1) kept.put_back(model);
+  if (restore != n - 1) kept.put_back(model, plan);
   model.cur_pos = static_cast<std::int16_t>(restore);
 }
 
@@ -69,7 +80,8 @@ void cycle_positions(MODEL& model, Solve&& solve, PerPosition&& per_position) {
 // records) as the cycle's solve left them at p: they are kept when the loop
 // passes p and put back at the end, since solving p straight after the last
 // position would difference across the whole cycle. What per_position wrote
-// into them at p and later is not kept.
+// at p and later into the records the solve writes is not kept; the other
+// vectors, which the cycle only reads, are left as per_position left them.
 // The model's structure is planned once, after the prologue: per_position may
 // read and write results but must leave the contours, links and arguments as
 // they are. Nothing here allocates; the callback is inlined.

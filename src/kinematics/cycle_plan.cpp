@@ -143,6 +143,30 @@ void plan_arguments(MODEL& m, CyclePlan& plan) {
   }
 }
 
+// The vector records the planned solve writes, or n_written = -1 (all of
+// them) when a contour has link chains.
+void plan_written(const MODEL& m, CyclePlan& plan) {
+  std::array<bool, kVecRecords> seen{};
+  plan.n_written = 0;
+  auto add = [&](int v) {
+    if (v < 0 || v >= kVecRecords || seen[static_cast<std::size_t>(v)]) return;
+    seen[static_cast<std::size_t>(v)] = true;
+    plan.written[static_cast<std::size_t>(plan.n_written++)] = static_cast<std::int16_t>(v);
+  };
+  for (int i = 0; i < plan.n_arg; ++i) add(static_cast<int>(plan.arg[i].v - m.vectors.data()));
+  for (int k = 0; k < plan.n; ++k) {
+    const ContourPlan& p = plan.contour[k];
+    if (p.links.n_chain > 0) {
+      plan.n_written = -1;
+      return;
+    }
+    for (std::int16_t v : p.span()) add(v);
+    const CONTUR& c = m.conturs[p.index];
+    for (int i = 0; i < 3; ++i) add(c.unk_vec[i]);
+    for (int i = 0; i < p.general.n; ++i) add(p.general.fn[i].vec);
+  }
+}
+
 }  // namespace
 
 void plan_cycle(MODEL& m, CyclePlan& plan) {
@@ -153,6 +177,7 @@ void plan_cycle(MODEL& m, CyclePlan& plan) {
     if (index < 0 || index >= kMaxContur) continue;
     plan_contour(m, index, plan.contour[plan.n++]);
   }
+  plan_written(m, plan);
 }
 
 }  // namespace arkn

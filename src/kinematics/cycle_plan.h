@@ -71,6 +71,11 @@ struct CyclePlan {
   int n_arg = 0;
   std::array<ContourPlan, kMaxContur> contour;
   int n = 0;
+  // The vector records a position's solve can write, each once: the driven
+  // vectors, the listed vectors and the unknowns of every contour; -1 when
+  // some contour has links, whose followers may be any vector: then all.
+  std::array<std::int16_t, kVecRecords> written;
+  int n_written = -1;
 };
 
 // The model arguments in use.

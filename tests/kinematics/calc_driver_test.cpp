@@ -211,6 +211,23 @@ TEST(RunCycle, KeptCurrentPositionIsTheModelThatSolvingItAgainGave) {
       }
 }
 
+// Only the records the solve writes are put back: what the consumer wrote at
+// the current position into a solved vector is undone, what it wrote into a
+// record the cycle never touches stays.
+TEST(RunCycle, PutsBackOnlyTheRecordsTheSolveWrites) {
+  auto m = six_bar();
+  m->cur_pos = 17;
+  std::array<double, 3> solved_at17{};
+  run_cycle(*m, [&](MODEL& s, int k) {
+    if (k != 17) return;
+    solved_at17 = s.vectors[2].par;
+    s.vectors[2].par[kParL] = 123;
+    s.vectors[50].par[kParL] = 456;
+  });
+  EXPECT_EQ(m->vectors[2].par, solved_at17);
+  EXPECT_EQ(m->vectors[50].par[kParL], 456);
+}
+
 // A cycle plans the model's structure once; solving each position on its
 // own, planned afresh, must give the very same records in both modes.
 TEST(RunCycle, PlannedOnceMatchesPlannedAtEveryPosition) {
