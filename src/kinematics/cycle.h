@@ -22,31 +22,30 @@ struct SolvedRecords {
   std::array<Motion, kVecRecords> vectors;
   std::array<Close_Contur, kMaxContur> close;
 
+  // Calls f(v) for each vector record the plan's solve writes.
+  template <class F>
+  static void each_written(const CyclePlan& plan, F&& f) {
+    if (plan.n_written < 0) {
+      for (std::size_t v = 0; v < static_cast<std::size_t>(kVecRecords); ++v) f(v);
+      return;
+    }
+    for (int i = 0; i < plan.n_written; ++i) f(static_cast<std::size_t>(plan.written[i]));
+  }
   // Copies them out of the model.
   void keep(const MODEL& m, const CyclePlan& plan) {
-    auto one = [&](std::size_t v) {
+    each_written(plan, [&](std::size_t v) {
       const Vector& r = m.vectors[v];
       vectors[v] = {r.par, r.vel, r.acc, r.link_prev};
-    };
-    if (plan.n_written < 0) {
-      for (std::size_t v = 0; v < vectors.size(); ++v) one(v);
-    } else {
-      for (int i = 0; i < plan.n_written; ++i) one(static_cast<std::size_t>(plan.written[i]));
-    }
+    });
     for (std::size_t c = 0; c < close.size(); ++c) close[c] = m.conturs[c].close;
   }
   // Puts them back into the model.
   void put_back(MODEL& m, const CyclePlan& plan) const {
-    auto one = [&](std::size_t v) {
+    each_written(plan, [&](std::size_t v) {
       Vector& r = m.vectors[v];
       r.par = vectors[v].par, r.vel = vectors[v].vel, r.acc = vectors[v].acc;
       r.link_prev = vectors[v].link_prev;
-    };
-    if (plan.n_written < 0) {
-      for (std::size_t v = 0; v < vectors.size(); ++v) one(v);
-    } else {
-      for (int i = 0; i < plan.n_written; ++i) one(static_cast<std::size_t>(plan.written[i]));
-    }
+    });
     for (std::size_t c = 0; c < close.size(); ++c) m.conturs[c].close = close[c];
   }
 };
