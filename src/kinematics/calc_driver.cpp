@@ -323,8 +323,8 @@ bool jumped(const ContourPlan& p, const CycleEvents::Heading& h, double dt) {
 
 // The vectors whose length may change over a cycle of the plan: one an
 // argument drives, one a contour solves for, every function of a contour
-// without a planar closed form. Null when links are planned: their chains
-// may drive any parameter, and then nothing is taken as fixed.
+// without a planar closed form. False when links are planned: their chains
+// may drive any parameter, and then no length is taken as fixed.
 using LengthsMoved = std::array<bool, kVecRecords>;
 
 bool mark_moved(const MODEL& m, const CyclePlan& plan, LengthsMoved& moved) {
