@@ -3,6 +3,7 @@
 // happen, without changing a single value of the cycle.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -112,6 +113,32 @@ TEST(CycleEvents, ALengthAnArgumentDrivesIsNotTakenAsFixed) {
     a.value[k] = 0.1 * std::abs(std::sin(2 * std::numbers::pi * k / 71));
     a.given[k] = 1;
   }
+  EXPECT_EQ(flagged(*m, events_of(*m)), (Flags{{18, kEventBranch}, {54, kEventBranch}}));
+}
+
+TEST(CycleEvents, ALengthAContourSolvesIsNotTakenAsFixed) {
+  // The isosceles slider once more, its crank replaced by the upright side of
+  // a triangle that contour 0 closes on a crank of 0.1 m: that side is
+  // 0.1·|sin θ| m long, stored as 0.05 m before the cycle.
+  auto m = crank_slider();
+  m->n_contur = 2;
+  m->vectors[2].par[kParL] = 0.1;
+  m->vectors[3].par[kParL] = 0.2;
+  m->vectors[8].par = {0.05, std::numbers::pi / 2, 0};  // upright, length sought
+  m->vectors[9].par = {0.1, std::numbers::pi, 0};       // back along the guide, length sought
+  // Contour k: three vectors, module `module`, unknowns (vec[i], par[i]).
+  using Three = std::array<std::int16_t, 3>;
+  auto set = [&](int k, Three list, Three vec, Three par, std::int16_t module) {
+    CONTUR& c = m->conturs[k];
+    c.n_vec = 3;
+    for (int i = 0; i < 3; ++i) c.vec[i] = list[i];
+    c.unk_vec = vec;
+    c.unk_par = par;
+    c.module = module;
+    c.variant[0] = 1;
+  };
+  set(0, {1, 8, 9}, {8, 9, 8}, {kParL, kParL, kNoPar}, 2);
+  set(1, {8, 2, 3}, {3, 2, 3}, {kParL, kParA, kNoPar}, 3);
   EXPECT_EQ(flagged(*m, events_of(*m)), (Flags{{18, kEventBranch}, {54, kEventBranch}}));
 }
 
