@@ -58,23 +58,19 @@ void run_chosen(const DxfArgs& args, MODEL& model) {
 void run_dxf(const DxfArgs& args) {
   MODEL model = read_model_file(args.in);
   if (args.all_positions || !args.family.empty()) {
-    ModuleMessagesOnce once;
-    set_module_message_sink(print_module_message_once, &once);
+    const ModuleMessagesOnStderr module_messages;
     run_chosen(args, model);
-    set_module_message_sink(nullptr, nullptr);
     return;
   }
   Prn_op& p = model.prn_op;
   p.to_printer = p.to_panel = p.to_file = 0;
   p.to_dxf = 1;
-  ModuleMessagesOnce once;
-  set_module_message_sink(print_module_message_once, &once);
+  const ModuleMessagesOnStderr module_messages;
   ReportOutcome r;
   {
     StreamMessages messages(stderr);
     r = write_report(model, 0, 0, 0, messages, {args.dir});
   }
-  set_module_message_sink(nullptr, nullptr);
   if (!(r.written & kDestDxf))
     throw CommandError((args.dir.empty() ? std::string(".") : args.dir) +
                        ": cannot write the DXF files: " + file_error_text(r.error));

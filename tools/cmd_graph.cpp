@@ -91,15 +91,13 @@ void run_graph(const GraphArgs& a) {
   const bool png = has_ending(a.out, ".png"), svg = has_ending(a.out, ".svg");
   if (!a.csv && !png && !svg) throw CommandError("-o FILE.svg or FILE.png, or --csv");
   MODEL m = read_model_file(a.in);
-  ModuleMessagesOnce once;
-  set_module_message_sink(print_module_message_once, &once);
+  const ModuleMessagesOnStderr module_messages;
   if (!a.csv && png) {
     write_png_panel(m, family, w, h, a.out);
   } else {
     const GraphPoints g = graph_points(m, family, w, h);
     write_text(a.out, a.csv ? graph_csv(m, family, g) : graph_svg(m, family, g));
   }
-  set_module_message_sink(nullptr, nullptr);
 }
 
 }  // namespace

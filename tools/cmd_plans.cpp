@@ -106,8 +106,7 @@ void run_plans(const PlansArgs& a) {
   auto model = std::make_unique<MODEL>(read_model_file(a.in));
   apply_options(a, *model);
   plan_windows::picture_viewport(model->plan_pol, s.width, s.height);
-  ModuleMessagesOnce once;
-  set_module_message_sink(print_module_message_once, &once);
+  const ModuleMessagesOnStderr module_messages;
   switch (f) {
     case Format::Svg:
       write_text_file(a.out, plan_windows::plan_svg(*model));
@@ -119,7 +118,6 @@ void run_plans(const PlansArgs& a) {
       write_gif_picture(*model, a.out, s, a.fps);
       break;
   }
-  set_module_message_sink(nullptr, nullptr);
 }
 
 }  // namespace

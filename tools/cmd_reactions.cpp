@@ -49,15 +49,13 @@ void print_rows(std::string& out, const MODEL& m, int pos) {
 void run_reactions(const std::string& in) {
   MODEL model = read_model_file(in);
   complete_loads(model);
-  ModuleMessagesOnce once;
-  set_module_message_sink(&print_module_message_once, &once);
+  const ModuleMessagesOnStderr module_messages;
   ReductionState state;
   std::string out = "pos,contour,joint,rod,joint_force,angle_a,angle_b\n";
   run_cycle(model, [&](MODEL& m, int pos) {
     reduce_loads(m, pos, state);
     print_rows(out, m, pos);
   });
-  set_module_message_sink(nullptr, nullptr);
   write_stdout(out);
 }
 

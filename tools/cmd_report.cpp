@@ -42,11 +42,9 @@ std::string report_text(const ReportArgs& args) {
   std::string error;
   if (args.sections && !select_sections(model.prn_op, *args.sections, error))
     throw CommandError("--sections: " + error);
-  ModuleMessagesOnce once;
-  set_module_message_sink(print_module_message_once, &once);
+  const ModuleMessagesOnStderr module_messages;
   StringReport out;
   write_report_body(model, out);
-  set_module_message_sink(nullptr, nullptr);
   return std::move(out.text);
 }
 

@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "kinematics/module_message.h"
 #include "model/model.h"
 
 namespace arkn::batch {
@@ -46,5 +47,18 @@ struct ModuleMessagesOnce {
   std::uint32_t seen = 0;  // bit c: contour c already reported
 };
 void print_module_message_once(void* user, int contur, std::string_view text);
+
+// While it lives, each contour's module message goes once to stderr; the sink
+// is taken away again also when a command fails half way.
+class ModuleMessagesOnStderr {
+ public:
+  ModuleMessagesOnStderr() { set_module_message_sink(print_module_message_once, &once_); }
+  ~ModuleMessagesOnStderr() { set_module_message_sink(nullptr, nullptr); }
+  ModuleMessagesOnStderr(const ModuleMessagesOnStderr&) = delete;
+  ModuleMessagesOnStderr& operator=(const ModuleMessagesOnStderr&) = delete;
+
+ private:
+  ModuleMessagesOnce once_;
+};
 
 }  // namespace arkn::batch
