@@ -4,6 +4,7 @@
 #include "app/spase_dat.h"
 #include "graph_windows/graph_families.h"
 #include "shell/handler.h"
+#include "shell/window_message.h"
 #include "shell/window_table.h"
 #include "tui/codes.h"
 #include "tui/fields/field.h"
@@ -40,16 +41,9 @@ inline bool open_in_front(tui::Okno& w, SPASE_DAT& root) {
 // its open, run and redraw for family f as static members.
 template <class Ops>
 std::int16_t dialog_message(int f, std::int16_t msg, SPASE_DAT& root) {
-  switch (msg) {
-    case shell::kMsgOpen: Ops::open(f, root); return shell::kResDone;
-    case shell::kMsgRun: return Ops::run(f, root);
-    case shell::kMsgClose: return Ops::okno(f).close(root.control);
-    case shell::kMsgHit: return Ops::okno(f).hit(root.control) ? 1 : 0;
-    case shell::kMsgRedraw:
-    case shell::kMsgTitle:
-    case shell::kMsgModelChanged: Ops::redraw(f, root); return shell::kResDone;
-    default: return shell::kResDone;
-  }
+  return shell::window_message(
+      msg, root, Ops::okno(f), [f](SPASE_DAT& r) { Ops::open(f, r); },
+      [f](SPASE_DAT& r) { return Ops::run(f, r); }, [f](SPASE_DAT& r) { Ops::redraw(f, r); });
 }
 
 template <class Ops, int F>

@@ -10,6 +10,7 @@
 #include "shell/dialog_text.h"
 #include "shell/renew.h"
 #include "shell/shell_windows.h"
+#include "shell/window_message.h"
 #include "shell/window_numbers.h"
 #include "shell/window_table.h"
 #include "tui/codes.h"
@@ -140,24 +141,7 @@ void open(SPASE_DAT& root) {
 }  // namespace
 
 std::int16_t calc_params_dialog(std::int16_t msg, SPASE_DAT& root) {
-  switch (msg) {
-    case kMsgOpen:
-      open(root);
-      return kResDone;
-    case kMsgRun:
-      return run(root);
-    case kMsgClose:
-      return g.okno.close(root.control);
-    case kMsgHit:
-      return g.okno.hit(root.control) ? 1 : 0;
-    case kMsgRedraw:
-    case kMsgTitle:
-    case kMsgModelChanged:
-      redraw(root);
-      return kResDone;
-    default:
-      return kResDone;
-  }
+  return window_message(msg, root, g.okno, open, run, redraw);
 }
 
 void reset_calc_params() { renew(g); }
