@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "kinematics/vector_table.h"
+#include "kinematics/vec3.h"
 
 namespace arkn {
 namespace {
-
-using Vec3 = std::array<double, 3>;
 
 // A length along a direction with the rates of the three: L, A, B and their
 // first and second derivatives.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "dynamics/contour_walk.h"
+#include "kinematics/vec3.h"
 #include "model/access.h"
 #include "model/units.h"
 
@@ -14,11 +15,6 @@ namespace {
 // Fixed tolerances of the reduction.
 constexpr double kMinVelocity = 1e-6;  // |v| and |v²| of the reduction link
 constexpr double kMinStep = 1e-6;      // change of the reduction coordinate
-
-using Vec3 = std::array<double, 3>;
-
-// Scalar product of two vectors.
-double dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // Unit direction of the angles (A, B): planar (cos A, sin A, 0).
 Vec3 direction(double a, double b, bool spatial) {

@@ -7,25 +7,18 @@
 
 #include "dynamics/contour_walk.h"
 #include "dynamics/reduced_loads.h"
+#include "kinematics/vec3.h"
 #include "model/access.h"
 
 namespace arkn {
 namespace {
 
-using Vec3 = std::array<double, 3>;
 using Levers = std::array<Vec3, 2>;  // a point's motion per unit of A and of B
 
 constexpr double kOffPlane = 1e-9;  // share of the loads that may leave the plane (rounding)
 
-double dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
 // s times a.
 Vec3 times(double s, const Vec3& a) { return {s * a[0], s * a[1], s * a[2]}; }
-
-// Cross product a × b.
-Vec3 cross(const Vec3& a, const Vec3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
 
 // The motion per unit of A and of B of a point at distance d in the direction (a, b).
 Levers levers(double d, double a, double b) {

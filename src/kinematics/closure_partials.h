@@ -6,11 +6,10 @@
 #include <array>
 #include <cmath>
 
+#include "kinematics/vec3.h"
 #include "model/vector.h"
 
 namespace arkn {
-
-using Vec3 = std::array<double, 3>;
 
 // The spatial direction u = (cos A cos B, sin A, cos A sin B) and its partial
 // derivatives at (A, B); ∂²u/∂A² = −u.

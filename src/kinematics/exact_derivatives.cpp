@@ -229,12 +229,6 @@ struct Cramer3 {
   double det;
 };
 
-Vec3 cross(const Vec3& a, const Vec3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-double dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
 // Prepares M for both passes; false when singular.
 bool cramer3(const Vec3 m[3], Cramer3& k) {
   k.c[0] = cross(m[1], m[2]);

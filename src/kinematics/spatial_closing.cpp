@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "kinematics/vec3.h"
+
 namespace arkn {
 namespace {
 
 constexpr double kCoplanar = 1e-8;  // |det| of three unit directions taken as coplanar
-
-using Vec3 = std::array<double, 3>;
 
 // Unit direction of a spatial vector: (cos A cos B, sin A, cos A sin B), its
 // pairs through the trig memo that the derivatives read too.
