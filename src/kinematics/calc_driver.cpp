@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kinematics/closing_modules.h"
+#include "kinematics/closing_rates.h"
 #include "kinematics/cycle_events.h"
 #include "kinematics/cycle_plan.h"
 #include "kinematics/exact_derivatives.h"
@@ -213,6 +214,16 @@ Outcome solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool de
   }
   // With two functions or more a skipped solve means a singular matrix.
   out.rates_held = r == kSkipped && p.derivs.n_fn >= 2;
+  return out;
+}
+
+// Solves one planned contour at position pos, by its module's own pass with
+// the rates where the plan allows it and the exact rates are wanted.
+Outcome solve_planned(MODEL& m, const ContourPlan& p, int pos, double dt, bool derivs) {
+  if (!(derivs && p.rates.on && m.deriv_mode == 1)) return solve_contur(m, p, pos, dt, derivs);
+  CONTUR& c = m.conturs[p.index];
+  Outcome out;
+  out.rates_held = close_with_rates(p, effective_variant(c, pos), c.close) == kSkipped;
   return out;
 }
 
@@ -431,7 +442,7 @@ std::uint8_t enter_contour(const MODEL& m, const ContourPlan& p, const Outcome& 
 
 // Every planned contour in solving order.
 void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, bool derivs) {
-  for (int k = 0; k < plan.n; ++k) solve_contur(m, plan.contour[k], pos, dt, derivs);
+  for (int k = 0; k < plan.n; ++k) solve_planned(m, plan.contour[k], pos, dt, derivs);
 }
 
 // Every planned contour in solving order, each entered in the event table.
@@ -445,7 +456,7 @@ void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, CycleEve
   std::uint8_t any = 0;
   for (int k = 0; k < plan.n; ++k) {
     const ContourPlan& p = plan.contour[k];
-    const Outcome o = solve_contur(m, p, pos, dt, true);
+    const Outcome o = solve_planned(m, p, pos, dt, true);
     any |= enter_contour(m, p, o, ev, at);
   }
   ev.row_flags[row] = any;

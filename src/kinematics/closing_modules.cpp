@@ -51,7 +51,7 @@ void close_vector(VecList list, int u, Vectors vectors) {
   close_vector_given(planar_sum(list, u, u, vectors), *vu);
 }
 
-void close_vector_given(Planar s, Vector& u) {
+TwoDirections close_vector_given(Planar s, Vector& u) {
   // u = −s. The angle is exact even when s is nearly vertical, so the
   // contour closes to rounding in every position.
   const double l = std::sqrt(s.x * s.x + s.y * s.y);
@@ -59,6 +59,7 @@ void close_vector_given(Planar s, Vector& u) {
   u.par[kParA] = closing_angle(s.x, s.y);
   const Direction e = closing_direction(s, l);
   carry_cos_sin(u, e.c, e.s);
+  return {{e.c, e.c}, {e.s, e.s}};
 }
 
 void two_lengths(VecList list, int u1, int u2, Vectors vectors) {
@@ -68,7 +69,7 @@ void two_lengths(VecList list, int u1, int u2, Vectors vectors) {
   two_lengths_given(planar_sum(list, u1, u2, vectors), *v1, *v2);
 }
 
-void two_lengths_given(Planar others, Vector& v1, Vector& v2) {
+TwoDirections two_lengths_given(Planar others, Vector& v1, Vector& v2) {
   // In the frame of u2, with d = A2 − A1:
   //   L1·(cos d, −sin d) + L2·(1, 0) + (X, Y) = 0
   //   ⇒ L1 = Y / sin d,  L2 = −X − L1·cos d.
@@ -83,6 +84,10 @@ void two_lengths_given(Planar others, Vector& v1, Vector& v2) {
     v1.par[kParL] = -s.x / cd;
     v2.par[kParL] = 0;
   }
+  TwoDirections dir;
+  cos_sin(v1, dir.c[0], dir.s[0]);
+  cos_sin(v2, dir.c[1], dir.s[1]);
+  return dir;
 }
 
 void length_angle(VecList list, int code1, int p, int, int q, int variant, Vectors vectors,
@@ -95,12 +100,13 @@ void length_angle(VecList list, int code1, int p, int, int q, int variant, Vecto
   length_angle_given(planar_sum(list, si, ti, vectors), *vs, *vt, ti, variant, close);
 }
 
-void length_angle_given(Planar others, Vector& vs, Vector& vt, int ti, int variant,
-                        Close_Contur& close) {
+TwoDirections length_angle_given(Planar others, Vector& vs, Vector& vt, int ti, int variant,
+                                 Close_Contur& close) {
   const double as = vs.par[kParA];
   double cs, ss;
   cos_sin(vs, cs, ss);
-  const Planar s = in_frame(others, vs);
+  // The sum in the frame of S, as in_frame turns it.
+  const Planar s{others.x * cs + others.y * ss, -others.x * ss + others.y * cs};
   // In the frame of S, with φ = A_T − A_S:
   //   L_S + L_T·cos φ + X = 0,  L_T·sin φ + Y = 0,  h = |L_T·cos φ| = √(L_T² − Y²).
   const double lt = std::abs(vt.par[kParL]);
@@ -138,6 +144,7 @@ void length_angle_given(Planar others, Vector& vs, Vector& vt, int ti, int varia
   vt.par[kParA] = norm_angle(as + phi);
   e = turned(e, cs, ss);
   carry_cos_sin(vt, e.c, e.s);
+  return {{cs, e.c}, {ss, e.s}};
 }
 
 namespace {
@@ -201,8 +208,8 @@ void two_angles(VecList list, int f, int g, int variant, Vectors vectors, Close_
   two_angles_given(planar_sum(list, f, g, vectors), *vf, *vg, f, g, variant, close);
 }
 
-void two_angles_given(Planar s, Vector& vf, Vector& vg, int f, int g, int variant,
-                      Close_Contur& close) {
+TwoDirections two_angles_given(Planar s, Vector& vf, Vector& vg, int f, int g, int variant,
+                               Close_Contur& close) {
   // The diagonal D is the vector F and G together must equal: −(sum of the others).
   const double d = std::sqrt(s.x * s.x + s.y * s.y);
   const double ad = closing_angle(s.x, s.y);
@@ -221,6 +228,7 @@ void two_angles_given(Planar s, Vector& vf, Vector& vg, int f, int g, int varian
   const Direction eg = turned(e, t.cg, first ? -t.sg : t.sg);
   carry_cos_sin(vf, ef.c, ef.s);
   carry_cos_sin(vg, eg.c, eg.s);
+  return {{ef.c, eg.c}, {ef.s, eg.s}};
 }
 
 }  // namespace arkn

@@ -32,12 +32,14 @@ void two_angles(VecList list, int f, int g, int variant, Vectors vectors, Close_
 // The same four modules once the sum of the other listed vectors is known:
 // `others` is Σ L·(cos A, sin A) over the list without the module's own
 // vectors, as the functions above find it. A cycle sums over lists it has
-// resolved beforehand; t, f and g are the numbers `close` records.
-void close_vector_given(Planar others, Vector& u);
-void two_lengths_given(Planar others, Vector& u1, Vector& u2);
-void length_angle_given(Planar others, Vector& s, Vector& t, int t_vec, int variant,
-                        Close_Contur& close);
-void two_angles_given(Planar others, Vector& f, Vector& g, int f_vec, int g_vec, int variant,
-                      Close_Contur& close);
+// resolved beforehand; t, f and g are the numbers `close` records. Each
+// returns the directions of its two own vectors after the solve (U twice;
+// U1, U2; S, T; F, G), the pairs the trig memo then holds for them.
+TwoDirections close_vector_given(Planar others, Vector& u);
+TwoDirections two_lengths_given(Planar others, Vector& u1, Vector& u2);
+TwoDirections length_angle_given(Planar others, Vector& s, Vector& t, int t_vec, int variant,
+                                 Close_Contur& close);
+TwoDirections two_angles_given(Planar others, Vector& f, Vector& g, int f_vec, int g_vec,
+                               int variant, Close_Contur& close);
 
 }  // namespace arkn

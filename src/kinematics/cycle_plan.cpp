@@ -130,6 +130,7 @@ void plan_contour(MODEL& m, int index, ContourPlan& p) {
   const Functions fn{{c.unk_vec[0], c.unk_vec[1], c.unk_vec[2]},
                      {c.unk_par[0], c.unk_par[1], c.unk_par[2]}};
   p.derivs = plan_derivatives(m.space_mode, p.span(), fn, vs);
+  p.rates = plan_own_rates(p);
 }
 
 // The arguments in use; one of no user vector or of a code outside 0..8

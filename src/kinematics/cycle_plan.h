@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "kinematics/closing_rates.h"
 #include "kinematics/exact_derivatives.h"
 #include "kinematics/general_closing.h"
 #include "kinematics/link_prepass.h"
@@ -48,6 +49,7 @@ struct ContourPlan {
   LinkPlan links;                                // the link chains of its vectors
   ContourFunctions numeric;                      // the functions the backward differences follow
   DerivPlan derivs;                              // the functions of the exact derivatives
+  OwnRates rates;                                // whether the module solves their rates itself
   GeneralPlan general;                           // for `general`; for `undefined`, its `why`
 
   VecList span() const { return {list.data(), static_cast<std::size_t>(n_list)}; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kinematics/closure_partials.h"
+#include "kinematics/planar_rates.h"
 
 namespace arkn {
 namespace {
@@ -258,18 +259,6 @@ bool solve(const Vec3 m[3], int n, const Vec3& r, double d[3]) {
   return true;
 }
 
-// Column of a planar function whose vector has direction (c, s).
-Vec3 planar_column(const Slot& f, double c, double s) {
-  return planar_partial(f.par, f.rec->par[kParL], c, s);
-}
-
-// Solves the planar M·d = −r by Cramer's rule with inv = 1 / |M| worked out
-// once for both passes: one division a position instead of four.
-void solve_planar(const Vec3 m[3], double inv, const Vec3& r, double d[3]) {
-  d[0] = (m[1][0] * r[1] - m[1][1] * r[0]) * inv;
-  d[1] = (m[0][1] * r[0] - m[0][0] * r[1]) * inv;
-}
-
 // The planar scheme in one pass over a short list: a vector that carries no
 // function adds its terms to both right sides at once; one that does is kept
 // until the functions' velocities are known, for its Coriolis and centripetal
@@ -285,62 +274,34 @@ int planar_short(const DerivPlan& p) {
   Vec3 rv{}, ra{};
   for (int i = 0; i < p.n_entry; ++i) {
     const DerivPlan::Entry& e = p.entry[i];
-    const Vector& x = *e.x;
     double c, s;
-    cos_sin(x, c, s);
-    const double len = x.par[kParL], vl = x.vel[kParL], q = x.vel[kParA];
+    cos_sin(*e.x, c, s);
     if (!(e.l || e.a)) {
-      // Velocity V·e + L·Q·n and acceleration (W − L·Q²)·e + (2·V·Q + L·E)·n,
-      // all rates known.
-      const double vn = len * q;
-      rv[0] += vl * c - vn * s;
-      rv[1] += vl * s + vn * c;
-      const double ae = x.acc[kParL] - len * q * q;
-      const double an = 2 * vl * q + len * x.acc[kParA];
-      ra[0] += ae * c - an * s;
-      ra[1] += ae * s + an * c;
+      add_known_rates(*e.x, c, s, rv, ra);
       continue;
     }
-    // The velocity with the function's own rate left out.
-    const double ve = e.l ? 0 : vl;
-    const double vn = e.a ? 0 : len * q;
-    rv[0] += ve * c - vn * s;
-    rv[1] += ve * s + vn * c;
+    add_carrier_rate(*e.x, c, s, e.l, e.a, rv);
     carrier[n_carrier++] = {&e, c, s};
   }
   // A function's direction is that of its vector's carrier entry (the very
   // pair cos_sin gives), or looked up when the vector is not listed.
-  const Slot& f0 = p.fn[0];
-  const Slot& f1 = p.fn[1];
-  double fc[2], fs[2];
+  TwoDirections dir;
   for (int k = 0; k < 2; ++k) {
     if (p.at[k] >= 0) {
-      fc[k] = carrier[p.at[k]].c;
-      fs[k] = carrier[p.at[k]].s;
+      dir.c[k] = carrier[p.at[k]].c;
+      dir.s[k] = carrier[p.at[k]].s;
     } else {
-      cos_sin(*p.fn[k].rec, fc[k], fs[k]);
+      cos_sin(*p.fn[k].rec, dir.c[k], dir.s[k]);
     }
   }
-  const Vec3 m[3] = {planar_column(f0, fc[0], fs[0]), planar_column(f1, fc[1], fs[1]), {}};
-  const double det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
-  if (!(std::abs(det) > kPlanarSingular)) return kSkipped;
-  double d[3];
-  const double inv = 1 / det;
-  solve_planar(m, inv, rv, d);
-  f0.rec->vel[f0.par] = d[0];
-  f1.rec->vel[f1.par] = d[1];
+  PairSystem m;
+  if (!pair_system(p.fn[0], p.fn[1], dir, m)) return kSkipped;
+  store_pair(m, rv, p.fn[0], p.fn[1], false);
   for (int k = 0; k < n_carrier; ++k) {
     const Carrier& ck = carrier[k];
-    const Vector& x = *ck.e->x;
-    const double len = x.par[kParL], vl = x.vel[kParL], q = x.vel[kParA];
-    const double ae = (ck.e->l ? 0 : x.acc[kParL]) - len * q * q;
-    const double an = 2 * vl * q + (ck.e->a ? 0 : len * x.acc[kParA]);
-    ra[0] += ae * ck.c - an * ck.s;
-    ra[1] += ae * ck.s + an * ck.c;
+    add_carrier_accel(*ck.e->x, ck.c, ck.s, ck.e->l, ck.e->a, ra);
   }
-  solve_planar(m, inv, ra, d);
-  f0.rec->acc[f0.par] = d[0];
-  f1.rec->acc[f1.par] = d[1];
+  store_pair(m, ra, p.fn[0], p.fn[1], true);
   return kWritten;
 }
 

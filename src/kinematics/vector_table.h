@@ -86,6 +86,11 @@ inline void carry_cos_sin(const Vector& v, double c, double s) {
   trig_slot<P>(v) = {std::bit_cast<std::uint64_t>(v.par[P]), c, s};
 }
 
+// cos A and sin A of two vectors, in an order the user states.
+struct TwoDirections {
+  double c[2], s[2];
+};
+
 // A planar sum of vector components, metres.
 struct Planar {
   double x = 0;

@@ -1,0 +1,119 @@
+#include "kinematics/closing_rates.h"
+
+#include <algorithm>
+
+#include "kinematics/closing_modules.h"
+#include "kinematics/cycle_plan.h"
+#include "kinematics/planar_rates.h"
+
+namespace arkn {
+namespace {
+
+// The parameters a planar module writes: the code on each own vector (U has
+// both), and whether the second is on the same vector.
+struct Writes {
+  int par0, par1;
+  bool one_vector;
+};
+
+constexpr Writes writes_of(Closing k) {
+  switch (k) {
+    case Closing::close_vector: return {kParL, kParA, true};
+    case Closing::two_lengths: return {kParL, kParL, false};
+    case Closing::length_angle: return {kParL, kParA, false};
+    default: return {kParA, kParA, false};
+  }
+}
+
+bool planar_module(Closing k) {
+  return k == Closing::close_vector || k == Closing::two_lengths ||
+         k == Closing::length_angle || k == Closing::two_angles;
+}
+
+// The module's own pass on the others' sum.
+template <Closing K>
+TwoDirections close_own(const ContourPlan& p, Planar sum, int variant, Close_Contur& close) {
+  if constexpr (K == Closing::close_vector) return close_vector_given(sum, *p.own[0]);
+  if constexpr (K == Closing::two_lengths) return two_lengths_given(sum, *p.own[0], *p.own[1]);
+  if constexpr (K == Closing::length_angle)
+    return length_angle_given(sum, *p.own[0], *p.own[1], p.own_vec[1], variant, close);
+  if constexpr (K == Closing::two_angles)
+    return two_angles_given(sum, *p.own[0], *p.own[1], p.own_vec[0], p.own_vec[1], variant,
+                            close);
+}
+
+// The module's pass and the rates, with what the module writes known here:
+// the terms of the others go into the sums as their directions are looked
+// up, the own vectors' after the module has found theirs.
+template <Closing K>
+int with_rates(const ContourPlan& p, int variant, Close_Contur& close) {
+  constexpr Writes w = writes_of(K);
+  Planar sum;
+  Vec3 rv{}, ra{};
+  for (const Vector* x : p.others()) {
+    double c, s;
+    cos_sin(*x, c, s);
+    sum.x += x->par[kParL] * c;
+    sum.y += x->par[kParL] * s;
+    add_known_rates(*x, c, s, rv, ra);
+  }
+  const TwoDirections dir = close_own<K>(p, sum, variant, close);
+  const Vector& u0 = *p.own[0];
+  const Vector& u1 = *p.own[1];
+  // Own vector j carries its length as a function when the module writes
+  // it, its angle likewise; U of module 1 carries both.
+  constexpr bool l0 = w.par0 == kParL || (w.one_vector && w.par1 == kParL);
+  constexpr bool a0 = w.par0 == kParA || (w.one_vector && w.par1 == kParA);
+  constexpr bool l1 = w.par1 == kParL, a1 = w.par1 == kParA;
+  add_carrier_rate(u0, dir.c[0], dir.s[0], l0, a0, rv);
+  if constexpr (!w.one_vector) add_carrier_rate(u1, dir.c[1], dir.s[1], l1, a1, rv);
+  const DerivPlan::Slot& f0 = p.rates.fn[0];
+  const DerivPlan::Slot& f1 = p.rates.fn[1];
+  PairSystem m;
+  if (!pair_system(f0, f1, dir, m)) return kSkipped;
+  store_pair(m, rv, f0, f1, false);
+  add_carrier_accel(u0, dir.c[0], dir.s[0], l0, a0, ra);
+  if constexpr (!w.one_vector) add_carrier_accel(u1, dir.c[1], dir.s[1], l1, a1, ra);
+  store_pair(m, ra, f0, f1, true);
+  return kWritten;
+}
+
+}  // namespace
+
+OwnRates plan_own_rates(const ContourPlan& p) {
+  OwnRates r;
+  if (!planar_module(p.closing) || p.links.n_chain > 0 || p.links.n_hit > 0 ||
+      p.derivs.n_fn != 2)
+    return r;
+  const Writes w = writes_of(p.closing);
+  const VecList list = p.span();
+  for (int j = 0; j < (w.one_vector ? 1 : 2); ++j)
+    if (std::count(list.begin(), list.end(), p.own_vec[j]) != 1) return r;
+  if (!w.one_vector && p.own_vec[0] == p.own_vec[1]) return r;
+  // The written parameters in own order, each matched by one derivative function.
+  const int want_vec[2] = {p.own_vec[0], p.own_vec[w.one_vector ? 0 : 1]};
+  const int want_par[2] = {w.par0, w.par1};
+  for (int j = 0; j < 2; ++j) {
+    const auto& fn = p.derivs.fn;
+    const auto hit = std::find_if(fn.begin(), fn.begin() + 2, [&](const DerivPlan::Slot& f) {
+      return f.vec == want_vec[j] && f.par == want_par[j];
+    });
+    if (hit == fn.begin() + 2) return r;
+    r.fn[j] = *hit;
+  }
+  // Two different functions: the same one twice would leave the other unsolved.
+  if (r.fn[0].vec == r.fn[1].vec && r.fn[0].par == r.fn[1].par) return {};
+  r.on = true;
+  return r;
+}
+
+int close_with_rates(const ContourPlan& p, int variant, Close_Contur& close) {
+  switch (p.closing) {
+    case Closing::close_vector: return with_rates<Closing::close_vector>(p, variant, close);
+    case Closing::two_lengths: return with_rates<Closing::two_lengths>(p, variant, close);
+    case Closing::length_angle: return with_rates<Closing::length_angle>(p, variant, close);
+    default: return with_rates<Closing::two_angles>(p, variant, close);
+  }
+}
+
+}  // namespace arkn
