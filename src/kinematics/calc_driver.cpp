@@ -219,11 +219,11 @@ Outcome solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool de
 
 // Solves one planned contour at position pos, by its module's own pass with
 // the rates where the plan allows it and the exact rates are wanted.
-Outcome solve_planned(MODEL& m, const ContourPlan& p, int pos, double dt, bool derivs) {
-  if (!(derivs && p.rates.on && m.deriv_mode == 1)) return solve_contur(m, p, pos, dt, derivs);
+Outcome solve_planned(MODEL& m, const ContourPlan& p, int pos, double dt, bool exact) {
+  if (!(exact && p.rates.on())) return solve_contur(m, p, pos, dt, true);
   CONTUR& c = m.conturs[p.index];
   Outcome out;
-  out.rates_held = close_with_rates(p, effective_variant(c, pos), c.close) == kSkipped;
+  out.rates_held = p.rates.pass(p, effective_variant(c, pos), c.close) == kSkipped;
   return out;
 }
 
@@ -442,7 +442,12 @@ std::uint8_t enter_contour(const MODEL& m, const ContourPlan& p, const Outcome& 
 
 // Every planned contour in solving order.
 void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, bool derivs) {
-  for (int k = 0; k < plan.n; ++k) solve_planned(m, plan.contour[k], pos, dt, derivs);
+  if (!derivs) {
+    for (int k = 0; k < plan.n; ++k) solve_contur(m, plan.contour[k], pos, dt, false);
+    return;
+  }
+  const bool exact = m.deriv_mode == 1;
+  for (int k = 0; k < plan.n; ++k) solve_planned(m, plan.contour[k], pos, dt, exact);
 }
 
 // Every planned contour in solving order, each entered in the event table.
@@ -456,7 +461,7 @@ void solve_conturs(MODEL& m, const CyclePlan& plan, int pos, double dt, CycleEve
   std::uint8_t any = 0;
   for (int k = 0; k < plan.n; ++k) {
     const ContourPlan& p = plan.contour[k];
-    const Outcome o = solve_planned(m, p, pos, dt, true);
+    const Outcome o = solve_planned(m, p, pos, dt, m.deriv_mode == 1);
     any |= enter_contour(m, p, o, ev, at);
   }
   ev.row_flags[row] = any;

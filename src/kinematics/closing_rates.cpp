@@ -78,6 +78,16 @@ int with_rates(const ContourPlan& p, int variant, Close_Contur& close) {
   return kWritten;
 }
 
+// The pass of a planar module's closing.
+OwnRates::Pass pass_of(Closing k) {
+  switch (k) {
+    case Closing::close_vector: return &with_rates<Closing::close_vector>;
+    case Closing::two_lengths: return &with_rates<Closing::two_lengths>;
+    case Closing::length_angle: return &with_rates<Closing::length_angle>;
+    default: return &with_rates<Closing::two_angles>;
+  }
+}
+
 }  // namespace
 
 OwnRates plan_own_rates(const ContourPlan& p) {
@@ -103,17 +113,8 @@ OwnRates plan_own_rates(const ContourPlan& p) {
   }
   // Two different functions: the same one twice would leave the other unsolved.
   if (r.fn[0].vec == r.fn[1].vec && r.fn[0].par == r.fn[1].par) return {};
-  r.on = true;
+  r.pass = pass_of(p.closing);
   return r;
-}
-
-int close_with_rates(const ContourPlan& p, int variant, Close_Contur& close) {
-  switch (p.closing) {
-    case Closing::close_vector: return with_rates<Closing::close_vector>(p, variant, close);
-    case Closing::two_lengths: return with_rates<Closing::two_lengths>(p, variant, close);
-    case Closing::length_angle: return with_rates<Closing::length_angle>(p, variant, close);
-    default: return with_rates<Closing::two_angles>(p, variant, close);
-  }
 }
 
 }  // namespace arkn

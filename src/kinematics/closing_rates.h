@@ -21,19 +21,20 @@ struct ContourPlan;
 // functions are the two parameters the module writes, on own vectors listed
 // once each.
 struct OwnRates {
-  bool on = false;
+  // Closes the contour and stores the velocities and accelerations of its
+  // functions. Returns kWritten, or kSkipped when the system is singular:
+  // the rates then keep their previous values, as with exact_derivatives.
+  // Writes `close` as the module does. Null when the module cannot.
+  using Pass = int (*)(const ContourPlan& p, int variant, Close_Contur& close);
+  Pass pass = nullptr;
   // The functions in the order of the module's own vectors (S, T; F, G;
   // U1, U2; U's length, then its angle).
   std::array<DerivPlan::Slot, 2> fn{};
+
+  bool on() const { return pass != nullptr; }
 };
 
 // The contour's OwnRates from its plan (module, own vectors, links, derivatives).
 OwnRates plan_own_rates(const ContourPlan& p);
-
-// Closes a contour whose plan has rates.on and stores the velocities and
-// accelerations of its functions. Returns kWritten, or kSkipped when the
-// system is singular: the rates then keep their previous values, as with
-// exact_derivatives. Writes `close` as the module does.
-int close_with_rates(const ContourPlan& p, int variant, Close_Contur& close);
 
 }  // namespace arkn

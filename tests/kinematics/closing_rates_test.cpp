@@ -129,7 +129,7 @@ TEST(ClosingRates, TheModulesOwnRatesAreTheExactDerivativesOfItsContour) {
     complete_kinematics(*m);
     plan_cycle(*m, plan);
     ASSERT_GT(plan.n, 0);
-    for (int c = 0; c < plan.n; ++c) ASSERT_TRUE(plan.contour[c].rates.on) << "contour " << c;
+    for (int c = 0; c < plan.n; ++c) ASSERT_TRUE(plan.contour[c].rates.on()) << "contour " << c;
     auto copy = std::make_unique<MODEL>();
     auto events = std::make_unique<CycleEvents>();
     double worst = 0;
@@ -201,7 +201,7 @@ TEST(ClosingRates, ContoursTheModuleCannotTakeKeepTheGeneralScheme) {
     complete_kinematics(*m);
     plan_cycle(*m, plan);
     ASSERT_EQ(plan.n, 1);
-    EXPECT_FALSE(plan.contour[0].rates.on);
+    EXPECT_FALSE(plan.contour[0].rates.on());
   }
 }
 
