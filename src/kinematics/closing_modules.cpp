@@ -29,21 +29,7 @@ Direction turned(Direction e, double c, double s) {
 
 }  // namespace
 
-double norm_angle(double x) {
-  // x − 2π·n with n the nearest integer: the same sine and cosine, in −π..π,
-  // without the loss of asin near ±π/2. For π < |x| ≤ 4π one step of 2π is
-  // exact (the operands are within a factor 2 of each other), which is what
-  // remainder gives, at a fraction of its cost; farther out remainder does it.
-  if (x > kPi) {
-    x -= 2 * kPi;
-    return x > kPi ? std::remainder(x, 2 * kPi) : x;
-  }
-  if (x < -kPi) {
-    x += 2 * kPi;
-    return x < -kPi ? std::remainder(x, 2 * kPi) : x;
-  }
-  return x;
-}
+double norm_angle_outside(double x) { return std::remainder(x, 2 * kPi); }
 
 void close_vector(VecList list, int u, Vectors vectors) {
   Vector* vu = vec_in(vectors, u);

@@ -9,8 +9,25 @@
 
 namespace arkn {
 
-// The angle in −π..π with the same sine and cosine as x.
-double norm_angle(double x);
+// x − 2π·n with n the nearest integer, by remainder.
+double norm_angle_outside(double x);
+
+// The angle in −π..π with the same sine and cosine as x: x − 2π·n with n the
+// nearest integer, without the loss of asin near ±π/2. For π < |x| ≤ 4π one
+// step of 2π is exact (the operands are within a factor 2 of each other),
+// which is what remainder gives, at a fraction of its cost; farther out
+// remainder does it.
+inline double norm_angle(double x) {
+  if (x > kPi) {
+    x -= 2 * kPi;
+    return x > kPi ? norm_angle_outside(x) : x;
+  }
+  if (x < -kPi) {
+    x += 2 * kPi;
+    return x < -kPi ? norm_angle_outside(x) : x;
+  }
+  return x;
+}
 
 // Module 1: sets L and A of u so that u closes the other listed vectors.
 // The length is never negative; a zero sum gives length 0 and angle −π/2.

@@ -67,8 +67,9 @@ int with_rates(const ContourPlan& p, int variant, Close_Contur& close) {
   constexpr bool l1 = w.par1 == kParL, a1 = w.par1 == kParA;
   add_carrier_rate(u0, dir.c[0], dir.s[0], l0, a0, rv);
   if constexpr (!w.one_vector) add_carrier_rate(u1, dir.c[1], dir.s[1], l1, a1, rv);
-  const DerivPlan::Slot& f0 = p.rates.fn[0];
-  const DerivPlan::Slot& f1 = p.rates.fn[1];
+  // The functions' codes are the module's, known here.
+  const DerivPlan::Slot f0{p.rates.fn[0].vec, w.par0, p.rates.fn[0].rec};
+  const DerivPlan::Slot f1{p.rates.fn[1].vec, w.par1, p.rates.fn[1].rec};
   PairSystem m;
   if (!pair_system(f0, f1, dir, m)) return kSkipped;
   store_pair(m, rv, f0, f1, false);
