@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kinematics/closing_modules.h"
 #include "kinematics/cycle_plan.h"
+#include "kinematics/planar_modules.h"
 #include "kinematics/planar_rates.h"
 
 namespace arkn {
