@@ -5,6 +5,8 @@
 #include "kinematics/cycle_plan.h"
 #include "kinematics/planar_modules.h"
 #include "kinematics/planar_rates.h"
+#include "kinematics/spatial_closing.h"
+#include "kinematics/spatial_rates.h"
 
 namespace arkn {
 namespace {
@@ -79,6 +81,52 @@ int with_rates(const ContourPlan& p, int variant, Close_Contur& close) {
   return kWritten;
 }
 
+// Module 11 and its rates: U's length and angles close the others, the
+// three functions of the spatial system, in the order the derivatives name
+// them.
+int spatial_with_rates(const ContourPlan& p, int, Close_Contur&) {
+  Vec3 sum{}, rv{}, ra{};
+  SpatialEntry e;
+  for (const Vector* x : p.others()) {
+    fill_entry(e, *x, {false, false, false});
+    const double l = x->par[kParL];
+    sum[0] += l * (e.ca * e.cb);
+    sum[1] += l * e.sa;
+    sum[2] += l * (e.ca * e.sb);
+    add_spatial_rate(e, rv);
+    add_spatial_accel(e, ra);
+  }
+  Vector& u = *p.own[0];
+  const SpatialDirection d = spatial_close_given(sum, u);
+  const SpatialEntry own{&u, d.ca, d.sa, d.cb, d.sb, {true, true, true}};
+  add_spatial_rate(own, rv);
+  const Frame f = frame_of(d.ca, d.sa, d.cb, d.sb);
+  const auto& fn = p.derivs.fn;
+  const double l = u.par[kParL];
+  const Vec3 m[3] = {spatial_partial(fn[0].par, l, f), spatial_partial(fn[1].par, l, f),
+                     spatial_partial(fn[2].par, l, f)};
+  Cramer3 k;
+  if (!cramer3(m, k)) return kSkipped;
+  double x[3];
+  solve3(k, rv, x);
+  for (int i = 0; i < 3; ++i) fn[i].rec->vel[fn[i].par] = x[i];
+  add_spatial_accel(own, ra);
+  solve3(k, ra, x);
+  for (int i = 0; i < 3; ++i) fn[i].rec->acc[fn[i].par] = x[i];
+  return kWritten;
+}
+
+// Whether the three derivative functions are U's length, A and B.
+bool spatial_functions_of(const ContourPlan& p, int u) {
+  bool seen[3] = {false, false, false};
+  for (int i = 0; i < 3; ++i) {
+    const DerivPlan::Slot& f = p.derivs.fn[i];
+    if (f.vec != u || f.par < kParL || f.par > kParB || seen[f.par]) return false;
+    seen[f.par] = true;
+  }
+  return true;
+}
+
 // The pass of a planar module's closing.
 OwnRates::Pass pass_of(Closing k) {
   switch (k) {
@@ -93,6 +141,12 @@ OwnRates::Pass pass_of(Closing k) {
 
 OwnRates plan_own_rates(const ContourPlan& p) {
   OwnRates r;
+  if (p.closing == Closing::spatial_close && p.links.n_chain == 0 && p.links.n_hit == 0 &&
+      p.derivs.n_fn == 3 && spatial_functions_of(p, p.own_vec[0])) {
+    const VecList list = p.span();
+    if (std::count(list.begin(), list.end(), p.own_vec[0]) == 1) r.pass = &spatial_with_rates;
+    return r;
+  }
   if (!planar_module(p.closing) || p.links.n_chain > 0 || p.links.n_hit > 0 ||
       p.derivs.n_fn != 2)
     return r;

@@ -56,13 +56,14 @@ Closing module_closing(const CONTUR& c, const ContourPlan& p, bool spatial) {
   }
 }
 
-// A planar module's own vectors (the ones its sum leaves out) and the other
-// listed vectors, resolved once. The own vectors are user vectors (module_closing
+// A planar module's own vectors (the ones its sum leaves out), module 11's
+// closing vector, and the other listed vectors, resolved once. The own vectors are user vectors (module_closing
 // checked), so they are inside the model's table.
 void plan_module_vectors(MODEL& m, ContourPlan& p) {
   int own[2];
   switch (p.closing) {
-    case Closing::close_vector: own[0] = own[1] = p.vec[0]; break;
+    case Closing::close_vector:
+    case Closing::spatial_close: own[0] = own[1] = p.vec[0]; break;
     case Closing::two_lengths:
     case Closing::two_angles: own[0] = p.vec[0], own[1] = p.vec[1]; break;
     case Closing::length_angle:

@@ -39,7 +39,8 @@ struct ContourPlan {
   std::array<int, 3> vec{};                      // the module's functions: vector numbers,
   std::array<int, 3> par{};                      // parameter codes; an empty first slot dropped
   std::array<Vector*, 2> own{};                  // a planar module's own vectors:
-                                                 // U; U1, U2; S, T; F, G
+                                                 // U; U1, U2; S, T; F, G; module
+                                                 // 11's U
   std::array<int, 2> own_vec{};                  // their numbers
   std::array<const Vector*, 2> watch{};          // the vectors whose directions tell the two
   int n_watch = 0;                               // assemblies apart: F, G; T alone; or none

@@ -5,19 +5,16 @@
 
 #include "kinematics/closure_partials.h"
 #include "kinematics/planar_rates.h"
+#include "kinematics/spatial_rates.h"
 
 namespace arkn {
 namespace {
 
 constexpr double kPlanarSingular = 1e-9;   // |det| of the 2 × 2 system taken as singular
-constexpr double kSpatialSingular = 1e-7;  // |det| of the 3 × 3 system taken as singular
 
 using Slot = DerivPlan::Slot;
+using Own = RateFlags;
 
-// Which rates of vector v are functions (their terms belong to the matrix).
-struct Own {
-  bool l, a, b;
-};
 
 inline Own own_rates(const DerivPlan* p, int v) {
   Own o{false, false, false};
@@ -110,23 +107,6 @@ Frame memo_frame(const Vector& x) {
   return frame_of(ca, sa, cb, sb);
 }
 
-// A listed vector with the cos and sin of its angles, worked out once for
-// both passes.
-struct SpatialEntry {
-  const Vector* x;
-  double ca, sa, cb, sb;  // cos A, sin A, cos B, sin B
-  Own own;                // its rates that are functions of `skip`
-};
-
-// Fills e as the entry of vector x, in place: an entry built aside and
-// copied in costs more than the rest of the pass.
-void fill_entry(SpatialEntry& e, const Vector& x, Own own) {
-  e.x = &x;
-  e.own = own;
-  cos_sin(x, e.ca, e.sa);
-  cos_sin_b(x, e.cb, e.sb);
-}
-
 // The entries of list[from, from + kSlice).
 std::size_t spatial_entries(VecList list, std::size_t from, Vectors vectors, const DerivPlan* skip,
                             SpatialEntry* e) {
@@ -139,53 +119,16 @@ std::size_t spatial_entries(VecList list, std::size_t from, Vectors vectors, con
   return n;
 }
 
-// L·u = (ρ cos B, L sin A, ρ sin B) with ρ = L cos A: a planar vector (L, A)
-// in the (ρ, y) plane whose first component turns as a planar vector (ρ, B)
-// in the (x, z) plane, so each rate is two planar ones:
-//   (ρ', y') = L'·e_A + L·A'·n_A,  (x', z') = ρ'·e_B + ρ·B'·n_B.
-// The sum of them, leaving out the rates of `skip`'s functions.
+// The rate and the acceleration sums over the entries.
 Vec3 spatial_rate(const SpatialEntry* en, std::size_t n) {
   Vec3 r{};
-  for (std::size_t k = 0; k < n; ++k) {
-    const SpatialEntry& e = en[k];
-    const Vector& x = *e.x;
-    const double l = x.par[kParL];
-    const double dl = e.own.l ? 0 : x.vel[kParL];
-    const double la = e.own.a ? 0 : l * x.vel[kParA];
-    const double db = e.own.b ? 0 : x.vel[kParB];
-    const double drho = dl * e.ca - la * e.sa;
-    const double rb = l * e.ca * db;
-    r[0] += drho * e.cb - rb * e.sb;
-    r[1] += dl * e.sa + la * e.ca;
-    r[2] += drho * e.sb + rb * e.cb;
-  }
+  for (std::size_t k = 0; k < n; ++k) add_spatial_rate(en[k], r);
   return r;
 }
 
-// The same two planar steps twice differentiated:
-//   (ρ'', y'') = (L'' − L·A'²)·e_A + (2·L'·A' + L·A'')·n_A,
-//   (x'', z'') = (ρ'' − ρ·B'²)·e_B + (2·ρ'·B' + ρ·B'')·n_B,
-// leaving out the second derivatives of `skip`'s functions; the velocities
-// are those that stand, the functions' own solved already.
 Vec3 spatial_accel(const SpatialEntry* en, std::size_t n) {
   Vec3 r{};
-  for (std::size_t k = 0; k < n; ++k) {
-    const SpatialEntry& e = en[k];
-    const Vector& x = *e.x;
-    const double l = x.par[kParL];
-    const double dl = x.vel[kParL], da = x.vel[kParA], db = x.vel[kParB];
-    const double ddl = e.own.l ? 0 : x.acc[kParL];
-    const double dda = e.own.a ? 0 : x.acc[kParA];
-    const double ddb = e.own.b ? 0 : x.acc[kParB];
-    const double rho = l * e.ca;
-    const double drho = dl * e.ca - l * da * e.sa;
-    const double ae = ddl - l * da * da, an = 2 * dl * da + l * dda;
-    const double ddrho = ae * e.ca - an * e.sa;
-    const double be = ddrho - rho * db * db, bn = 2 * drho * db + rho * ddb;
-    r[0] += be * e.cb - bn * e.sb;
-    r[1] += ae * e.sa + an * e.ca;
-    r[2] += be * e.sb + bn * e.cb;
-  }
+  for (std::size_t k = 0; k < n; ++k) add_spatial_accel(en[k], r);
   return r;
 }
 
@@ -220,28 +163,6 @@ Vec3 column(const Slot& s, int n) {
     return planar_partial(s.par, l, c, sn);
   }
   return spatial_partial(s.par, l, memo_frame(*s.rec));
-}
-
-// The 3 × 3 matrix of columns m0, m1, m2 made ready for Cramer's rule:
-// det[m0 m1 m2] with one column replaced by −r is −r·c_i, c_0 = m1 × m2,
-// c_1 = m2 × m0, c_2 = m0 × m1, and det = m0·c_0.
-struct Cramer3 {
-  Vec3 c[3];
-  double det;
-};
-
-// Prepares M for both passes; false when singular.
-bool cramer3(const Vec3 m[3], Cramer3& k) {
-  k.c[0] = cross(m[1], m[2]);
-  k.c[1] = cross(m[2], m[0]);
-  k.c[2] = cross(m[0], m[1]);
-  k.det = dot(m[0], k.c[0]);
-  return std::abs(k.det) > kSpatialSingular;
-}
-
-// d = M⁻¹·(−r).
-void solve3(const Cramer3& k, const Vec3& r, double d[3]) {
-  for (int i = 0; i < 3; ++i) d[i] = -dot(r, k.c[i]) / k.det;
 }
 
 // Solves M·d = −r by Cramer's rule (2 × 2 or 3 × 3 by n); false when singular.

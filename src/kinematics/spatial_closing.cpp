@@ -42,21 +42,7 @@ double det3(const Vec3& a, const Vec3& b, const Vec3& c) {
 void spatial_close_vector(VecList list, int u, Vectors vectors) {
   Vector* vu = vec_in(vectors, u);
   if (!vu) return;
-  const Vec3 s = spatial_sum(list, {u, u, u}, vectors);
-  // Base-plane part: the projection (x, z) is closed by (Lp, Bp) as a planar
-  // vector; the vertical plane through it is then closed by (Lp, −y):
-  //   L = √(Lp² + y²), A = atan2(−y, Lp) ∈ −π/2..π/2, B = Bp.
-  const double lp = std::sqrt(s[0] * s[0] + s[2] * s[2]);
-  const double l = std::sqrt(lp * lp + s[1] * s[1]);
-  vu->par[kParB] = closing_angle(s[0], s[2]);
-  vu->par[kParL] = l;
-  vu->par[kParA] = (lp == 0 && s[1] == 0) ? -kHalfPi : std::atan2(-s[1], lp);
-  // The directions the angles come from go with them: (cos B, sin B) =
-  // −(x, z) / Lp, down for a zero base-plane part; (cos A, sin A) = (Lp, −y) / L.
-  if (lp == 0) carry_cos_sin<kParB>(*vu, 0, -1);
-  else carry_cos_sin<kParB>(*vu, -s[0] / lp, -s[2] / lp);
-  if (l == 0) carry_cos_sin(*vu, 0, -1);
-  else carry_cos_sin(*vu, lp / l, -s[1] / l);
+  spatial_close_given(spatial_sum(list, {u, u, u}, vectors), *vu);
 }
 
 void three_lengths(VecList list, int u0, int u1, int u2, Vectors vectors) {

@@ -1,6 +1,6 @@
-// The planar modules that find their functions' rates in their own pass give
-// the rates of the contour's exact derivatives; contours they cannot take
-// keep the general scheme.
+// The modules that find their functions' rates in their own pass (planar
+// modules 1–4, the spatial closing vector) give the rates of the contour's
+// exact derivatives; contours they cannot take keep the general scheme.
 #include "kinematics/closing_rates.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +105,19 @@ std::unique_ptr<MODEL> scotch_yoke() {
   return m;
 }
 
+// Module 11: the spatial strut whose ball joint's vector rocks about the
+// vertical and whose crank telescopes, the list starting at the strut.
+std::unique_ptr<MODEL> rocking_strut() {
+  auto m = test::spatial_strut();
+  const double b = m->vectors[2].par[kParB];
+  drive(*m, 2, kParB, [](double t) { return 0.2 * std::sin(2 * kPi * t); });
+  for (std::size_t k = 0; k < static_cast<std::size_t>(m->n_pos); ++k)
+    m->args[1].value[k] += b;
+  drive(*m, 1, kParL, [](double t) { return 0.1 + 0.02 * t * t; });
+  set_list(m->conturs[0], {3, 2, 1});
+  return m;
+}
+
 struct Case {
   std::string name;
   std::function<std::unique_ptr<MODEL>()> build;
@@ -117,6 +130,7 @@ const std::vector<Case>& own_rate_cases() {
       {"stretching_four_bar", &stretching_four_bar}, {"six_bar", &test::six_bar},
       {"slider_driven_crank", &test::slider_driven_crank},
       {"closing_vector", &closing_vector},     {"scotch_yoke", &scotch_yoke},
+      {"spatial_strut", &test::spatial_strut}, {"rocking_strut", &rocking_strut},
   };
   return all;
 }
@@ -144,11 +158,12 @@ TEST(ClosingRates, TheModulesOwnRatesAreTheExactDerivativesOfItsContour) {
         const CONTUR& con = copy->conturs[index];
         const Functions fn{{con.unk_vec[0], con.unk_vec[1], con.unk_vec[2]},
                            {con.unk_par[0], con.unk_par[1], con.unk_par[2]}};
-        const int r = exact_derivatives(0, plan.contour[c].span(), fn, Vectors(copy->vectors));
+        const int r = exact_derivatives(copy->space_mode, plan.contour[c].span(), fn,
+                                        Vectors(copy->vectors));
         const bool held = (events->at[static_cast<std::size_t>(pos)][index].flags &
                            kEventSingular) != 0;
         ASSERT_EQ(held, r == kSkipped) << "position " << pos;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < plan.contour[c].derivs.n_fn; ++i) {
           const auto v = static_cast<std::size_t>(con.unk_vec[i]);
           const auto p = static_cast<std::size_t>(con.unk_par[i]);
           const double pairs[2][2] = {{model.vectors[v].vel[p], copy->vectors[v].vel[p]},
@@ -160,7 +175,7 @@ TEST(ClosingRates, TheModulesOwnRatesAreTheExactDerivativesOfItsContour) {
         }
       }
     });
-    EXPECT_EQ(compared, m->n_pos * plan.n * 4);
+    EXPECT_EQ(compared, m->n_pos * plan.n * 2 * plan.contour[0].derivs.n_fn);
     EXPECT_LT(worst, 1e-13);
   }
 }
