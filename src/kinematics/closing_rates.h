@@ -2,12 +2,12 @@
 // A closed-form module that finds the exact rates of its functions in the
 // same pass as their positions: the planar modules 1–4 (two functions) and
 // the spatial closing vector, module 11 (L, A and B of one vector). The
-// others' directions, looked up once for the
-// sum the module closes, also give their velocity and acceleration terms,
-// and the module hands over the directions of its own vectors, so nothing is
-// looked up twice and no list is walked again. The numbers are those of the
-// module followed by exact_derivatives, but for the order in which the
-// terms are summed (the last bit).
+// others' directions, looked up once for the sum the module closes, also
+// give their velocity and acceleration terms, and the module hands over the
+// directions of its own vectors, so nothing is looked up twice and no list
+// is walked again. The numbers are those of the module followed by
+// exact_derivatives, but for the order in which the terms are summed (the
+// last bit).
 #include <array>
 
 #include "kinematics/exact_derivatives.h"
