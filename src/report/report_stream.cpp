@@ -7,12 +7,6 @@
 
 namespace arkn {
 
-void ReportStream::printf(const char* fmt, ...) {
-  std::va_list args;
-  va_start(args, fmt);
-  vprintf(fmt, args);
-  va_end(args);
-}
 
 void ReportStream::write_compiled(const CompiledFormat& format, std::va_list args) {
   thread_local std::string line;
@@ -40,7 +34,7 @@ void ReportStream::write_uncompiled(const std::string& cp866_fmt, std::va_list a
   va_end(again);
 }
 
-void ReportStream::vprintf(const char* fmt, std::va_list args) {
+void ReportStream::format(const char* fmt, std::va_list args) {
   const ConvertedFormat& f = converted_format(fmt);
   if (f.plain) {
     if (sink_) return static_cast<void>(sink_->append(f.cp866));
@@ -50,5 +44,14 @@ void ReportStream::vprintf(const char* fmt, std::va_list args) {
   if (sink_) return f.format.format(args, *sink_);
   write_compiled(f.format, args);
 }
+
+void ReportStream::printf(const char* fmt, ...) {
+  std::va_list args;
+  va_start(args, fmt);
+  format(fmt, args);
+  va_end(args);
+}
+
+void ReportStream::vprintf(const char* fmt, std::va_list args) { format(fmt, args); }
 
 }  // namespace arkn

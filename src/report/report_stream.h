@@ -22,7 +22,10 @@ class ReportStream {
   void vprintf(const char* fmt, std::va_list args);
 
   // Writes code page 866 bytes as they are.
-  void write(std::string_view cp866_bytes) { put(cp866_bytes.data(), cp866_bytes.size()); }
+  void write(std::string_view cp866_bytes) {
+    if (sink_) return static_cast<void>(sink_->append(cp866_bytes));
+    put(cp866_bytes.data(), cp866_bytes.size());
+  }
 
  protected:
   // Formats a compiled format through a line and put().
@@ -41,6 +44,9 @@ class ReportStream {
   virtual void put(const char* data, std::size_t n) = 0;
 
  private:
+  // What printf and vprintf do, in each of them.
+  [[gnu::always_inline]] inline void format(const char* fmt, std::va_list args);
+
   std::string* sink_ = nullptr;  // the string the stream appends to, or none
 };
 

@@ -78,5 +78,45 @@ TEST(CompiledFormat, OtherFormatsAreLeftToVsnprintf) {
   expect_as_printf("%#g|%*d|%.3s", 1.0, 6, 42, "abcdef");
 }
 
+// Fields and literal texts at the sizes where the whole moves of a line give
+// way to the checked path, at every offset of the line buffer: each line is
+// written after a prefix that shifts it, and must equal snprintf's.
+TEST(CompiledFormat, FieldsAndTextsAroundTheShortMovesFormatAsPrintfDoes) {
+  std::string formats[] = {"%31d|%32d|%33d|%-31d|%-32d|%-33d", "%31.3f|%32.3f|%-33.3f|%33g",
+                           "%31s|%32s|%33s|%-31s|%-32s|%-33s", "%5c|%-32c|%33c",
+                           "%.20f|%-40.22f|%.22f|%.23f|%40.17f"};
+  for (std::size_t len : {31, 32, 33, 47, 600}) formats->append("|" + std::string(len, 't') + "%d");
+  std::vector<std::string> texts;
+  for (std::size_t len : {0, 3, 4, 7, 8, 15, 16, 17, 31, 32, 33, 64}) texts.emplace_back(len, 's');
+  for (int shift = 0; shift < 520; shift += 7) {
+    const std::string prefix(static_cast<std::size_t>(shift), 'p');
+    for (double v : {0.0, -0.0, 1e15 / 3, -123456789012.25, 2.5e-7}) {
+      for (const std::string& text : texts) {
+        char expected[4096];
+        StringReport r;
+        r.printf("%s", prefix.c_str());
+        const char* t = text.c_str();
+        r.printf(formats[0].c_str(), 7, -8, 9, 10, -11, 12, shift, shift, shift, shift, shift);
+        int n = std::snprintf(expected, sizeof expected, formats[0].c_str(), 7, -8, 9, 10, -11, 12,
+                              shift, shift, shift, shift, shift);
+        std::string all = prefix + std::string(expected, static_cast<std::size_t>(n));
+        r.printf(formats[1].c_str(), v, v, v, v);
+        n = std::snprintf(expected, sizeof expected, formats[1].c_str(), v, v, v, v);
+        all.append(expected, static_cast<std::size_t>(n));
+        r.printf(formats[2].c_str(), t, t, t, t, t, t);
+        n = std::snprintf(expected, sizeof expected, formats[2].c_str(), t, t, t, t, t, t);
+        all.append(expected, static_cast<std::size_t>(n));
+        r.printf(formats[3].c_str(), 'a', 'b', 'c');
+        n = std::snprintf(expected, sizeof expected, formats[3].c_str(), 'a', 'b', 'c');
+        all.append(expected, static_cast<std::size_t>(n));
+        r.printf(formats[4].c_str(), v, v, v, v, v);
+        n = std::snprintf(expected, sizeof expected, formats[4].c_str(), v, v, v, v, v);
+        all.append(expected, static_cast<std::size_t>(n));
+        ASSERT_EQ(r.text, all) << "shift " << shift << ", value " << v << ", text " << text.size();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace arkn
