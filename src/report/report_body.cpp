@@ -58,6 +58,24 @@ void print_description(MODEL& m, ReportRun& run, ReportStream& out) {
 // True when a chosen section needs the reduced loads of every position.
 bool needs_reduction(const Prn_op& p) { return p.s_reactions || p.s_reduced || p.s_dynamics; }
 
+// Makes room in `text` for `left` more positions of the size the first took
+// (`first` bytes) and returns the size the text is expected to reach.
+std::size_t expect_more(ReportStream& text, std::size_t first, std::size_t left) {
+  text.expect(first * left);
+  return first * (left + 1);
+}
+
+// After the first position, room in every text for the positions still to
+// come, and in the report for the texts that follow it too.
+void expect_positions(ReportStream& out, std::size_t out_before,
+                      std::array<StringReport, kCycleSections.size()>& parts, ReportRun& run,
+                      int positions_left) {
+  const auto left = static_cast<std::size_t>(positions_left);
+  std::size_t after = expect_more(run.centre_rows, run.centre_rows.text.size(), left);
+  for (StringReport& part : parts) after += expect_more(part, part.text.size(), left);
+  out.expect((out.text_size() - out_before) * left + after);
+}
+
 // Sections 8 to 15 in one pass through the positions. Each section goes to a
 // buffer of its own and the buffers follow each other in the section order:
 // the text is that of one pass per section, since every section keeps its own
@@ -81,12 +99,14 @@ void print_cycle_sections(MODEL& m, ReportRun& run, ReportStream& out) {
   // The sections read and write results only, so the structure is planned once.
   CyclePlan plan;
   plan_cycle(m, plan);
+  const std::size_t out_before = out.text_size();
   for (int pos = 0; pos < pos_count(m); ++pos) {
     m.cur_pos = static_cast<std::int16_t>(pos);
     solve_position(m, plan);
     if (reduce) reduce_loads(m, pos, run.reduction);
     for (std::size_t s = 0; s < kCycleSections.size(); ++s)
       if (chosen[s] && kCycleSections[s].at) kCycleSections[s].at(m, run, pos, *to[s]);
+    if (pos == 0) expect_positions(out, out_before, parts, run, pos_count(m) - 1);
   }
   for (std::size_t s = 0; s < kCycleSections.size(); ++s) {
     if (!chosen[s]) continue;

@@ -27,6 +27,15 @@ class ReportStream {
     put(cp866_bytes.data(), cp866_bytes.size());
   }
 
+  // The size of the text a stream that appends to one has; 0 for others.
+  std::size_t text_size() const { return sink_ ? sink_->size() : 0; }
+
+  // Makes room in such a text for about n more bytes, so that a long report
+  // is not moved again and again as it grows.
+  void expect(std::size_t n) {
+    if (sink_) sink_->reserve(sink_->size() + n);
+  }
+
  protected:
   // Formats a compiled format through a line and put().
   [[gnu::noinline]] void write_compiled(const CompiledFormat& format, std::va_list args);
