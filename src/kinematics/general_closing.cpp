@@ -1,5 +1,6 @@
 #include "kinematics/general_closing.h"
 
+#include <bit>
 #include <cmath>
 
 #include "kinematics/closing_modules.h"
@@ -51,16 +52,15 @@ constexpr Cp866Literal kDrivesLinks(u8"(от функции идут связи)
 
 double norm(const Vec3& r) { return std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]); }
 
-// The unit direction of a vector: (cos A, sin A) planar, u(A, B) spatial.
+// The unit direction of a vector through the trig memo: (cos A, sin A)
+// planar, u(A, B) spatial.
 Vec3 direction(const Vector& x, bool spatial) {
-  if (!spatial) {
-    double c, s;
-    cos_sin(x, c, s);
-    return {c, s, 0};
-  }
-  const double a = x.par[kParA], b = x.par[kParB];
-  const double ca = std::cos(a);
-  return {ca * std::cos(b), std::sin(a), ca * std::sin(b)};
+  double ca, sa;
+  cos_sin(x, ca, sa);
+  if (!spatial) return {ca, sa, 0};
+  double cb, sb;
+  cos_sin_b(x, cb, sb);
+  return {ca * cb, sa, ca * sb};
 }
 
 // Σ L·u over the listed vectors that carry no function: constant while the
@@ -94,35 +94,103 @@ X get_x(const GeneralPlan& p) {
   return x;
 }
 
-// The closure r = fixed + Σ count·L·u over the carriers at the functions'
-// current values, and its columns ∂r/∂x_i: the partials the exact
-// derivatives solve with, once for every time the list names the vector.
-void evaluate(const GeneralPlan& p, const Vec3& fixed, Vec3& r, Vec3 col[3]) {
-  r = fixed;
+// A carrier's length and the cos and sin of its angles.
+struct Direction {
+  double l = 0, ca = 1, sa = 0, cb = 1, sb = 0;
+};
+
+// The closure of one position as the iterations see it: what stays constant
+// while the functions move (the fixed sum, the size, the carriers' other
+// parameters with their cos and sin), and the carriers' directions at the
+// functions' values last evaluated. The iterations work on these values
+// alone: the records are written once the position is done, and each
+// evaluation turns only the angles that are functions.
+struct Closure {
+  Vec3 fixed{};
+  double size = 0;
+  std::array<Direction, 3> dir{};  // per carrier, in plan order
+  X at{};                          // the functions' values dir was evaluated at
+};
+
+// The closure of the current position: the constant parts from the records,
+// cos and sin of the angles that are not functions from the trig memo.
+Closure closure_of(const GeneralPlan& p) {
+  Closure cl;
+  cl.fixed = fixed_sum(p);
+  cl.size = contour_size(p);
+  for (int k = 0; k < p.n_carrier; ++k) {
+    const GeneralPlan::Carrier& c = p.carrier[k];
+    Direction& d = cl.dir[k];
+    d.l = c.rec->par[kParL];
+    if (c.fn_of[kParA] < 0) cos_sin(*c.rec, d.ca, d.sa);
+    if (p.spatial && c.fn_of[kParB] < 0) cos_sin_b(*c.rec, d.cb, d.sb);
+  }
+  return cl;
+}
+
+// The closure r = fixed + Σ count·L·u over the carriers with the functions at
+// x; turns each angle that is a function once and keeps its cos and sin in cl.
+Vec3 residual(const GeneralPlan& p, Closure& cl, const X& x) {
+  cl.at = x;
+  Vec3 r = cl.fixed;
+  for (int k = 0; k < p.n_carrier; ++k) {
+    const GeneralPlan::Carrier& c = p.carrier[k];
+    Direction& d = cl.dir[k];
+    if (c.fn_of[kParL] >= 0) d.l = x[c.fn_of[kParL]];
+    if (c.fn_of[kParA] >= 0) {
+      const double a = x[c.fn_of[kParA]];
+      d.ca = std::cos(a);
+      d.sa = std::sin(a);
+    }
+    if (!p.spatial) {
+      r[0] += c.count * d.l * d.ca;
+      r[1] += c.count * d.l * d.sa;
+      continue;
+    }
+    if (c.fn_of[kParB] >= 0) {
+      const double b = x[c.fn_of[kParB]];
+      d.cb = std::cos(b);
+      d.sb = std::sin(b);
+    }
+    r[0] += c.count * d.l * (d.ca * d.cb);
+    r[1] += c.count * d.l * d.sa;
+    r[2] += c.count * d.l * (d.ca * d.sb);
+  }
+  return r;
+}
+
+// The columns ∂r/∂x_i at the values the last residual was evaluated at: the
+// partials the exact derivatives solve with, once for every time the list
+// names the vector.
+void columns(const GeneralPlan& p, const Closure& cl, Vec3 col[3]) {
   for (int i = 0; i < p.n; ++i) col[i] = {0, 0, 0};
   for (int k = 0; k < p.n_carrier; ++k) {
     const GeneralPlan::Carrier& c = p.carrier[k];
-    const Vector& x = *c.rec;
-    const double l = x.par[kParL];
-    Vec3 d;
-    if (p.spatial) {
-      const Frame f = frame(x);
-      for (int i = 0; i < 3; ++i) r[i] += c.count * l * f.u[i];
-      for (int i = 0; i < p.n; ++i) {
-        if (!(c.fns >> i & 1)) continue;
-        d = spatial_partial(p.fn[i].par, l, f);
-        for (int j = 0; j < 3; ++j) col[i][j] += c.count * d[j];
-      }
-    } else {
-      const double cs = std::cos(x.par[kParA]), sn = std::sin(x.par[kParA]);
-      r[0] += c.count * l * cs;
-      r[1] += c.count * l * sn;
-      for (int i = 0; i < p.n; ++i) {
-        if (!(c.fns >> i & 1)) continue;
-        d = planar_partial(p.fn[i].par, l, cs, sn);
-        for (int j = 0; j < 2; ++j) col[i][j] += c.count * d[j];
-      }
+    const Direction& d = cl.dir[k];
+    const Frame f = p.spatial ? frame_of(d.ca, d.sa, d.cb, d.sb) : Frame{};
+    for (int i = 0; i < p.n; ++i) {
+      if (!(c.fns >> i & 1)) continue;
+      const Vec3 dc = p.spatial ? spatial_partial(p.fn[i].par, d.l, f)
+                                : planar_partial(p.fn[i].par, d.l, d.ca, d.sa);
+      for (int j = 0; j < 3; ++j) col[i][j] += c.count * dc[j];
     }
+  }
+}
+
+// Leaves the cos and sin of the functions' angles, as the last residual
+// turned them, in the trig memo for the derivative step, where the records
+// hold those very angles (an angle brought into −π..π is turned again there).
+void carry_directions(const GeneralPlan& p, const Closure& cl) {
+  for (int k = 0; k < p.n_carrier; ++k) {
+    const GeneralPlan::Carrier& c = p.carrier[k];
+    const Direction& d = cl.dir[k];
+    const auto same = [&](int code) {
+      const int i = c.fn_of[code];
+      return i >= 0 && std::bit_cast<std::uint64_t>(c.rec->par[code]) ==
+                           std::bit_cast<std::uint64_t>(cl.at[i]);
+    };
+    if (same(kParA)) carry_cos_sin<kParA>(*c.rec, d.ca, d.sa);
+    if (p.spatial && same(kParB)) carry_cos_sin<kParB>(*c.rec, d.cb, d.sb);
   }
 }
 
@@ -168,47 +236,43 @@ void nudge(const GeneralPlan& p, double size, double sign, X& x) {
 }
 
 // Newton's method from x with limited, damped steps: a step that does not
-// shrink the closure is halved. Leaves the functions at x; x holds the
-// solution when the result is `closed`. Where there is no assembly to follow
-// (`unsettled`), a singular matrix nudges x off the singular place, once each
-// way: a model typed with every angle 0 starts stretched, at a dead centre.
-GeneralResult newton(const GeneralPlan& p, const Vec3& fixed, double size, X& x,
-                     bool unsettled = false) {
-  const double tol = kClosed * size;
+// shrink the closure is halved. x holds the solution when the result is
+// `closed`, and cl the directions at x; the records are not written. Where
+// there is no assembly to follow (`unsettled`), a singular matrix nudges x
+// off the singular place, once each way: a model typed with every angle 0
+// starts stretched, at a dead centre.
+GeneralResult newton(const GeneralPlan& p, Closure& cl, X& x, bool unsettled = false) {
+  const double tol = kClosed * cl.size;
   const X origin = x;
   int nudges = unsettled ? 2 : 0;
-  Vec3 r, col[3];
-  set_x(p, x);
-  evaluate(p, fixed, r, col);
+  Vec3 r = residual(p, cl, x);
   double rn = norm(r);
   for (int evals = 1;;) {
     if (!std::isfinite(rn)) return GeneralResult::not_converged;
     if (rn <= tol) return GeneralResult::closed;
     if (evals >= kMaxEvaluations) return GeneralResult::not_converged;
+    Vec3 col[3];
+    columns(p, cl, col);  // cl holds the directions at x: the last residual was there
     X dx;
     if (!newton_step(col, p.n, r, dx)) {
       if (nudges == 0) return GeneralResult::singular;
       x = origin;
-      nudge(p, size, nudges-- == 2 ? 1 : -1, x);
-      set_x(p, x);
-      evaluate(p, fixed, r, col);
+      nudge(p, cl.size, nudges-- == 2 ? 1 : -1, x);
+      r = residual(p, cl, x);
       rn = norm(r);
       ++evals;
       continue;
     }
-    limit_step(p, size, dx);
+    limit_step(p, cl.size, dx);
     const X from = x;
     for (int h = 0;; ++h) {
       for (int i = 0; i < p.n; ++i) x[i] = from[i] + dx[i];
-      set_x(p, x);
-      Vec3 rt, ct[3];
-      evaluate(p, fixed, rt, ct);
+      const Vec3 rt = residual(p, cl, x);
       ++evals;
       const double rtn = norm(rt);
       if (rtn < rn || h == kMaxHalvings || evals >= kMaxEvaluations) {
         r = rt;
         rn = rtn;
-        for (int i = 0; i < 3; ++i) col[i] = ct[i];
         break;
       }
       for (int i = 0; i < p.n; ++i) dx[i] *= 0.5;
@@ -264,17 +328,16 @@ X other_assembly(const GeneralPlan& p, const Vec3& fixed, const X& x) {
 }
 
 // Moves a closed solution x to the assembly the variant asks for.
-void pick_assembly(const GeneralPlan& p, const Vec3& fixed, double size, int variant, X& x) {
+void pick_assembly(const GeneralPlan& p, Closure& cl, int variant, X& x) {
   if (p.rule == BranchRule::none || first_assembly(p, x) == (variant == 1)) return;
-  X m = other_assembly(p, fixed, x);
-  if (newton(p, fixed, size, m) == GeneralResult::closed) x = m;
+  X m = other_assembly(p, cl.fixed, x);
+  if (newton(p, cl, m) == GeneralResult::closed) x = m;
 }
 
 // Reports the contour open at the functions' current values: the gap r is
 // best closed by the carrier vector with the largest |r·u|, lengthened by −r·u.
-void report_open(const GeneralPlan& p, const Vec3& fixed, Close_Contur& close) {
-  Vec3 r, col[3];
-  evaluate(p, fixed, r, col);
+void report_open(const GeneralPlan& p, Closure& cl, Close_Contur& close) {
+  const Vec3 r = residual(p, cl, get_x(p));
   double best = -1;
   close.open = 1;
   for (int k = 0; k < p.n_carrier; ++k) {
@@ -301,7 +364,10 @@ void add_listed(GeneralPlan& p, int v, Vector* rec) {
       ++p.carrier[k].count;
       return;
     }
-  p.carrier[p.n_carrier++] = {rec, v, 1, fns};
+  GeneralPlan::Carrier& c = p.carrier[p.n_carrier++];
+  c = {rec, v, 1, fns, {-1, -1, -1}};
+  for (int i = 0; i < p.n; ++i)
+    if (p.fn[i].vec == v) c.fn_of[p.fn[i].par] = static_cast<std::int8_t>(i);
 }
 
 // The rule of the variant for a planar pair of functions on two vectors.
@@ -374,25 +440,25 @@ GeneralResult general_close(const GeneralPlan& p, const GeneralStep& step, Close
     set_x(p, start);
   }
   const X before = get_x(p);
-  const Vec3 fixed = fixed_sum(p);
-  const double size = contour_size(p);
+  Closure cl = closure_of(p);
   X x = before;
   GeneralResult result = GeneralResult::not_converged;
-  if (step.predict && predicted(p, step, size, x)) result = newton(p, fixed, size, x);
+  if (step.predict && predicted(p, step, cl.size, x)) result = newton(p, cl, x);
   // Without a prediction, or when it led nowhere, from the previous values.
   if (result != GeneralResult::closed) {
     x = before;
-    result = newton(p, fixed, size, x, step.select);
+    result = newton(p, cl, x, step.select);
   }
   if (result != GeneralResult::closed) {
     set_x(p, before);
-    report_open(p, fixed, close);
+    report_open(p, cl, close);
     return result;
   }
-  if (step.select) pick_assembly(p, fixed, size, step.variant, x);
+  if (step.select) pick_assembly(p, cl, step.variant, x);
   for (int i = 0; i < p.n; ++i)
     if (p.fn[i].par != kParL) x[i] = norm_angle(x[i]);
   set_x(p, x);
+  carry_directions(p, cl);
   close.open = 0;
   return GeneralResult::closed;
 }

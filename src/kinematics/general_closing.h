@@ -65,6 +65,7 @@ struct GeneralPlan {
     int vec;           // its number
     int count;         // how often the list names it
     std::uint8_t fns;  // bit i set: function i is one of its parameters
+    std::array<std::int8_t, 3> fn_of;  // by code L, A, B: the index of its function, or −1
   };
   std::array<Unknown, 3> fn{};
   int n = 0;                                         // 2 planar, 3 spatial
