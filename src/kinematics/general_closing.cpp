@@ -161,18 +161,19 @@ Vec3 residual(const GeneralPlan& p, Closure& cl, const X& x) {
 
 // The columns ∂r/∂x_i at the values the last residual was evaluated at: the
 // partials the exact derivatives solve with, once for every time the list
-// names the vector.
+// names the vector. Each function is a parameter of one carrier alone.
 void columns(const GeneralPlan& p, const Closure& cl, Vec3 col[3]) {
-  for (int i = 0; i < p.n; ++i) col[i] = {0, 0, 0};
   for (int k = 0; k < p.n_carrier; ++k) {
     const GeneralPlan::Carrier& c = p.carrier[k];
     const Direction& d = cl.dir[k];
     const Frame f = p.spatial ? frame_of(d.ca, d.sa, d.cb, d.sb) : Frame{};
-    for (int i = 0; i < p.n; ++i) {
-      if (!(c.fns >> i & 1)) continue;
-      const Vec3 dc = p.spatial ? spatial_partial(p.fn[i].par, d.l, f)
-                                : planar_partial(p.fn[i].par, d.l, d.ca, d.sa);
-      for (int j = 0; j < 3; ++j) col[i][j] += c.count * dc[j];
+    for (int code = kParL; code <= kParB; ++code) {
+      const int i = c.fn_of[code];
+      if (i < 0) continue;
+      const Vec3 dc = p.spatial ? spatial_partial(code, d.l, f)
+                                : planar_partial(code, d.l, d.ca, d.sa);
+      // 0 + …, as a sum over the list starts: a −0 term gives +0.
+      for (int j = 0; j < 3; ++j) col[i][j] = 0.0 + c.count * dc[j];
     }
   }
 }
