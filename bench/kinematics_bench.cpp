@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "closed_forms.h"
+#include "kinematics/mechanisms.h"
 
 #include "kinematics/cycle.h"
 #include "kinematics/diagnose.h"
@@ -185,6 +186,34 @@ BENCHMARK_CAPTURE(cycle, coupler_triangle, "coupler_triangle");
 BENCHMARK_CAPTURE(cycle, geared_slider, "geared_slider");
 BENCHMARK_CAPTURE(cycle, spatial_strut, "spatial_strut");
 BENCHMARK_CAPTURE(cycle, rssr, "rssr");  // closed by Newton's method
+
+// ---- Contours closed by Newton's method -------------------------------------------------------
+
+// The cycle of a mechanism built in code whose contour no closed-form module
+// covers (the spatial crank-slider; the crank-slider and the four-bar with
+// their functions where recognition does not look): the general closing's
+// cost beside the module's in `cycle/<example>`.
+void general_cycle(benchmark::State& state, std::string_view name) {
+  std::unique_ptr<arkn::MODEL> model;
+  for (const arkn::test::Mechanism& m : arkn::test::general_mechanisms())
+    if (m.name == name) model = m.build();
+  if (!model) {
+    state.SkipWithError("no such mechanism");
+    return;
+  }
+  const int positions = arkn::pos_count(*model);
+  for (auto _ : state) {
+    arkn::run_cycle(*model);
+    benchmark::DoNotOptimize(model->vectors.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["per_position"] = benchmark::Counter(
+      positions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(general_cycle, spatial_slider, "spatial_slider");
+BENCHMARK_CAPTURE(general_cycle, shifted_crank_slider, "shifted_crank_slider");
+BENCHMARK_CAPTURE(general_cycle, shifted_four_bar, "shifted_four_bar");
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "kinematics/cycle.h"
 #include "kinematics/module_message.h"
+#include "kinematics/vector_table.h"
 #include "mechanisms.h"
 #include "model/access.h"
 #include "model/cp866.h"
@@ -242,6 +243,32 @@ std::unique_ptr<MODEL> four_bar_of(double a, double b, double c, double d, doubl
     g.module = 0;
   }
   return m;
+}
+
+// A drag link (the frame shortest): coupler and rocker turn whole turns, so
+// the closing brings its angles back into −π..π again and again. It still
+// gives module 4's table, and the trig memo then holds cos and sin of the very
+// angles stored, not of the angles before they were brought back.
+TEST(GeneralClosing, DragLinkTurnsItsAnglesAroundAsModuleFour) {
+  auto module = four_bar_of(0.3, 0.35, 0.3, 0.1, 0, false);
+  auto general = four_bar_of(0.3, 0.35, 0.3, 0.1, 0, true);
+  general->vectors[2].par[kParA] = 2.1;
+  general->vectors[3].par[kParA] = -1.6;
+  int wrapped = 0;
+  double last = general->vectors[3].par[kParA];
+  const Table got = table_of(*general, [&](MODEL& s, int k) {
+    for (int v : {2, 3}) {
+      const Vector& x = s.vectors[v];
+      double c, sn;
+      cos_sin(x, c, sn);
+      EXPECT_EQ(c, std::cos(x.par[kParA])) << "vector " << v << " position " << k;
+      EXPECT_EQ(sn, std::sin(x.par[kParA])) << "vector " << v << " position " << k;
+    }
+    wrapped += std::abs(s.vectors[3].par[kParA] - last) > kPi;
+    last = s.vectors[3].par[kParA];
+  });
+  EXPECT_GE(wrapped, 1) << "the rocker turns through ±π";
+  expect_same_table(table_of(*module), got, false, "drag link");
 }
 
 // A parallelogram passes its change point where all four links are in line.
