@@ -1,8 +1,9 @@
 #include "report/report_format.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -35,13 +36,6 @@ constexpr std::array<char, N> filled(std::string_view head, char c) {
 
 // Blanks for a short fill.
 constexpr auto kBlanks = filled<kFieldMove>("", ' ');
-
-// A zero in %f or %g with its sign in front: the text of a zero is a prefix
-// of it (from its second byte when unsigned), kFieldMove bytes readable.
-constexpr auto kZeros = filled<kFieldMove + 1>("-0.", '0');
-
-// The most decimals of a zero in %f that are written from kZeros.
-constexpr int kMaxZeroDecimals = 22;
 
 // A line being formatted: the steps write into a buffer on the stack through
 // a pointer the caller keeps, and the buffer goes to the text in one append
@@ -175,25 +169,16 @@ int read_number(std::string_view s, std::size_t& i) {
   return line.put(at, big.data(), static_cast<std::size_t>(n));
 }
 
-// A double as printf's f, e or g conversion: zeros from their text, the common
-// values by the short exact path, the others by put_long_double.
+// A double as printf's f, e or g conversion: the common values by the short
+// exact path, the others by put_long_double.
 [[gnu::always_inline]] inline char* put_double(LineBuffer& line, char* at, double v, char conv,
-                                               int precision, int zero_size, int width, bool left,
-                                               bool wide) {
+                                               int precision, int width, bool left, bool wide) {
   char digits[kShortDecimalSize];
-  const char* body = digits;
-  int n = 0;
-  if (v == 0 && zero_size) {
-    const bool sign = std::signbit(v);
-    body = kZeros.data() + (sign ? 0 : 1);
-    n = zero_size + (sign ? 1 : 0);
-  } else if (conv != 'e') {
-    n = short_decimal(v, conv, precision, digits);
-  }
+  const int n = conv == 'e' ? 0 : short_decimal(v, conv, precision, digits);
   if (n == 0) return put_long_double(line, at, v, conv, precision, width, left);
   const auto size = static_cast<std::size_t>(n);
-  if (wide || size > kFieldMove) return put_padded(line, at, body, size, width, left);
-  return put_field(at, body, size, width, left);
+  if (wide || size > kFieldMove) return put_padded(line, at, digits, size, width, left);
+  return put_field(at, digits, size, width, left);
 }
 
 // An integer in decimal.
@@ -223,15 +208,24 @@ char* put_text(LineBuffer& line, char* at, const char* str, int width, bool left
   return at + n + fill;
 }
 
-// The length of an unsigned zero in the conversion, or 0 when zeros take the
-// general path.
-int zero_size(char conv, int precision) {
-  if (conv == 'g') return 1;
-  if (conv == 'f' && precision <= kMaxZeroDecimals) return precision ? 2 + precision : 1;
-  return 0;
-}
-
 }  // namespace
+
+// Appends the text of +0 in the double conversion of `step`, padded to its
+// width, to `text` and notes where it is: the tables are full of zeros, and
+// these are then copied as they stand. Conversions whose zero is long or takes
+// the general path keep none.
+void CompiledFormat::compile_zero(Step& step, std::string& text) {
+  char digits[kShortDecimalSize];
+  const int n = step.conv == 'e' ? 0 : short_decimal(0.0, step.conv, step.precision, digits);
+  const std::size_t size = std::max(static_cast<std::size_t>(n), static_cast<std::size_t>(step.width));
+  if (n == 0 || size > kFieldMove) return;
+  step.zero_at = static_cast<std::uint32_t>(text.size());
+  step.zero_size = static_cast<std::uint8_t>(size);
+  const std::string blanks(size - static_cast<std::size_t>(n), ' ');
+  if (!step.left) text += blanks;
+  text.append(digits, static_cast<std::size_t>(n));
+  if (step.left) text += blanks;
+}
 
 bool CompiledFormat::compile(std::string_view s) {
   text_.clear();
@@ -276,12 +270,12 @@ bool CompiledFormat::compile(std::string_view s) {
       step.kind = Kind::kDouble;
       step.conv = c;
       if (step.precision < 0) step.precision = 6;
-      step.zero_size = static_cast<std::uint8_t>(zero_size(c, step.precision));
     } else {
       return false;
     }
     step.wide = static_cast<std::size_t>(step.width) > kFieldMove;
     step.text_size = static_cast<std::uint32_t>(text_.size() - step.text_at);
+    if (step.kind == Kind::kDouble) compile_zero(step, text_);
     steps_.push_back(step);
     step = Step{};
     step.text_at = static_cast<std::uint32_t>(text_.size());
@@ -325,10 +319,16 @@ void CompiledFormat::format(std::va_list args, std::string& text) const {
       case Kind::kString:
         at = put_text(line, at, va_arg(args, const char*), s.width, s.left, s.wide);
         break;
-      case Kind::kDouble:
-        at = put_double(line, at, va_arg(args, double), s.conv, s.precision, s.zero_size, s.width,
-                        s.left, s.wide);
+      case Kind::kDouble: {
+        const double v = va_arg(args, double);
+        if (s.zero_size && std::bit_cast<std::uint64_t>(v) == 0) {  // +0, as compiled
+          std::memcpy(at, texts + s.zero_at, kFieldMove);
+          at += s.zero_size;
+          break;
+        }
+        at = put_double(line, at, v, s.conv, s.precision, s.width, s.left, s.wide);
         break;
+      }
     }
   }
   line.flush(at);

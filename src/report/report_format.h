@@ -36,10 +36,15 @@ class CompiledFormat {
     bool left = false;           // '-': justified to the left
     bool wide = false;           // a width beyond the short moves of a field
     char conv = 0;               // f, e or g for kDouble
-    std::uint8_t zero_size = 0;  // kDouble: the length of an unsigned zero, 0 for none
+    std::uint8_t zero_size = 0;  // kDouble: the length of +0 written, 0 when not compiled
+    std::uint32_t zero_at = 0;   // where that text starts in the compiled text
     int width = 0;               // minimum width, 0 for none
     int precision = -1;          // -1 for none; 6 for a double that gives none
   };
+
+  // Appends the text of +0 in the double conversion of `step`, padded to its
+  // width, to `text` and notes where it is.
+  static void compile_zero(Step& step, std::string& text);
 
   std::string text_;         // the literal texts of the steps, one after another
   std::vector<Step> steps_;  // in order
