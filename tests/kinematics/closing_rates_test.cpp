@@ -135,13 +135,19 @@ const std::vector<Case>& own_rate_cases() {
   return all;
 }
 
+// The case's model with its tables completed, and its plan.
+std::unique_ptr<MODEL> planned(const Case& k, CyclePlan& plan) {
+  auto m = k.build();
+  complete_kinematics(*m);
+  plan_cycle(*m, plan);
+  return m;
+}
+
 TEST(ClosingRates, TheModulesOwnRatesAreTheExactDerivativesOfItsContour) {
   for (const Case& k : own_rate_cases()) {
     SCOPED_TRACE(k.name);
-    auto m = k.build();
     CyclePlan plan;
-    complete_kinematics(*m);
-    plan_cycle(*m, plan);
+    auto m = planned(k, plan);
     ASSERT_GT(plan.n, 0);
     for (int c = 0; c < plan.n; ++c) ASSERT_TRUE(plan.contour[c].rates.on()) << "contour " << c;
     auto copy = std::make_unique<MODEL>();
@@ -211,10 +217,8 @@ TEST(ClosingRates, ContoursTheModuleCannotTakeKeepTheGeneralScheme) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    auto m = k.build();
     CyclePlan plan;
-    complete_kinematics(*m);
-    plan_cycle(*m, plan);
+    planned(k, plan);
     ASSERT_EQ(plan.n, 1);
     EXPECT_FALSE(plan.contour[0].rates.on());
   }
