@@ -128,8 +128,14 @@ Closure closure_of(const GeneralPlan& p) {
   return cl;
 }
 
+// How many functions a closing in space (S) or in the plane solves for: as
+// many as its closure has equations. The iterations are compiled for each.
+template <bool S>
+constexpr int kFunctions = S ? 3 : 2;
+
 // The closure r = fixed + Σ count·L·u over the carriers with the functions at
 // x; turns each angle that is a function once and keeps its cos and sin in cl.
+template <bool S>
 Vec3 residual(const GeneralPlan& p, Closure& cl, const X& x) {
   cl.at = x;
   Vec3 r = cl.fixed;
@@ -142,19 +148,19 @@ Vec3 residual(const GeneralPlan& p, Closure& cl, const X& x) {
       d.ca = std::cos(a);
       d.sa = std::sin(a);
     }
-    if (!p.spatial) {
+    if constexpr (!S) {
       r[0] += c.count * d.l * d.ca;
       r[1] += c.count * d.l * d.sa;
-      continue;
+    } else {
+      if (c.fn_of[kParB] >= 0) {
+        const double b = x[c.fn_of[kParB]];
+        d.cb = std::cos(b);
+        d.sb = std::sin(b);
+      }
+      r[0] += c.count * d.l * (d.ca * d.cb);
+      r[1] += c.count * d.l * d.sa;
+      r[2] += c.count * d.l * (d.ca * d.sb);
     }
-    if (c.fn_of[kParB] >= 0) {
-      const double b = x[c.fn_of[kParB]];
-      d.cb = std::cos(b);
-      d.sb = std::sin(b);
-    }
-    r[0] += c.count * d.l * (d.ca * d.cb);
-    r[1] += c.count * d.l * d.sa;
-    r[2] += c.count * d.l * (d.ca * d.sb);
   }
   return r;
 }
@@ -162,16 +168,16 @@ Vec3 residual(const GeneralPlan& p, Closure& cl, const X& x) {
 // The columns ∂r/∂x_i at the values the last residual was evaluated at: the
 // partials the exact derivatives solve with, once for every time the list
 // names the vector. Each function is a parameter of one carrier alone.
+template <bool S>
 void columns(const GeneralPlan& p, const Closure& cl, Vec3 col[3]) {
   for (int k = 0; k < p.n_carrier; ++k) {
     const GeneralPlan::Carrier& c = p.carrier[k];
     const Direction& d = cl.dir[k];
-    const Frame f = p.spatial ? frame_of(d.ca, d.sa, d.cb, d.sb) : Frame{};
-    for (int code = kParL; code <= kParB; ++code) {
+    const Frame f = S ? frame_of(d.ca, d.sa, d.cb, d.sb) : Frame{};
+    for (int code = kParL; code <= (S ? kParB : kParA); ++code) {
       const int i = c.fn_of[code];
       if (i < 0) continue;
-      const Vec3 dc = p.spatial ? spatial_partial(code, d.l, f)
-                                : planar_partial(code, d.l, d.ca, d.sa);
+      const Vec3 dc = S ? spatial_partial(code, d.l, f) : planar_partial(code, d.l, d.ca, d.sa);
       // 0 + …, as a sum over the list starts: a −0 term gives +0.
       for (int j = 0; j < 3; ++j) col[i][j] = 0.0 + c.count * dc[j];
     }
@@ -197,35 +203,38 @@ void carry_directions(const GeneralPlan& p, const Closure& cl) {
 
 // The Newton step: solves J·dx = −r by Cramer's rule; false when J is
 // singular relative to its columns.
-bool newton_step(const Vec3 col[3], int n, const Vec3& r, X& dx) {
+template <bool S>
+bool newton_step(const Vec3 col[3], const Vec3& r, X& dx) {
   double scale = 1;
-  for (int i = 0; i < n; ++i) scale *= norm(col[i]);
-  if (n == 2) {
+  for (int i = 0; i < kFunctions<S>; ++i) scale *= norm(col[i]);
+  if constexpr (!S) {
     const double det = col[0][0] * col[1][1] - col[1][0] * col[0][1];
     if (!(std::abs(det) > kSingular * scale)) return false;
     dx[0] = -(col[1][1] * r[0] - col[1][0] * r[1]) / det;
     dx[1] = -(col[0][0] * r[1] - col[0][1] * r[0]) / det;
     return true;
+  } else {
+    const double det = det3(col[0], col[1], col[2]);
+    if (!(std::abs(det) > kSingular * scale)) return false;
+    const Vec3 nr = {-r[0], -r[1], -r[2]};
+    dx[0] = det3(nr, col[1], col[2]) / det;
+    dx[1] = det3(col[0], nr, col[2]) / det;
+    dx[2] = det3(col[0], col[1], nr) / det;
+    return true;
   }
-  const double det = det3(col[0], col[1], col[2]);
-  if (!(std::abs(det) > kSingular * scale)) return false;
-  const Vec3 nr = {-r[0], -r[1], -r[2]};
-  dx[0] = det3(nr, col[1], col[2]) / det;
-  dx[1] = det3(col[0], nr, col[2]) / det;
-  dx[2] = det3(col[0], col[1], nr) / det;
-  return true;
 }
 
 // Shortens the step so that no angle turns by more than kMaxTurn and no
 // length changes by more than kMaxStretch of the size: far from the solution
 // the linear model is poor, and a long step can land on the other assembly.
+template <bool S>
 void limit_step(const GeneralPlan& p, double size, X& dx) {
   double f = 1;
-  for (int i = 0; i < p.n; ++i) {
+  for (int i = 0; i < kFunctions<S>; ++i) {
     const double most = p.fn[i].par == kParL ? kMaxStretch * size : kMaxTurn;
     if (std::abs(dx[i]) * f > most) f = most / std::abs(dx[i]);
   }
-  for (int i = 0; i < p.n; ++i) dx[i] *= f;
+  for (int i = 0; i < kFunctions<S>; ++i) dx[i] *= f;
 }
 
 // Moves the functions by kNudge radians for an angle, kNudge of the size for
@@ -242,33 +251,34 @@ void nudge(const GeneralPlan& p, double size, double sign, X& x) {
 // there is no assembly to follow (`unsettled`), a singular matrix nudges x
 // off the singular place, once each way: a model typed with every angle 0
 // starts stretched, at a dead centre.
+template <bool S>
 GeneralResult newton(const GeneralPlan& p, Closure& cl, X& x, bool unsettled = false) {
   const double tol = kClosed * cl.size;
   const X origin = x;
   int nudges = unsettled ? 2 : 0;
-  Vec3 r = residual(p, cl, x);
+  Vec3 r = residual<S>(p, cl, x);
   double rn = norm(r);
   for (int evals = 1;;) {
     if (!std::isfinite(rn)) return GeneralResult::not_converged;
     if (rn <= tol) return GeneralResult::closed;
     if (evals >= kMaxEvaluations) return GeneralResult::not_converged;
     Vec3 col[3];
-    columns(p, cl, col);  // cl holds the directions at x: the last residual was there
+    columns<S>(p, cl, col);  // cl holds the directions at x: the last residual was there
     X dx;
-    if (!newton_step(col, p.n, r, dx)) {
+    if (!newton_step<S>(col, r, dx)) {
       if (nudges == 0) return GeneralResult::singular;
       x = origin;
       nudge(p, cl.size, nudges-- == 2 ? 1 : -1, x);
-      r = residual(p, cl, x);
+      r = residual<S>(p, cl, x);
       rn = norm(r);
       ++evals;
       continue;
     }
-    limit_step(p, cl.size, dx);
+    limit_step<S>(p, cl.size, dx);
     const X from = x;
     for (int h = 0;; ++h) {
-      for (int i = 0; i < p.n; ++i) x[i] = from[i] + dx[i];
-      const Vec3 rt = residual(p, cl, x);
+      for (int i = 0; i < kFunctions<S>; ++i) x[i] = from[i] + dx[i];
+      const Vec3 rt = residual<S>(p, cl, x);
       ++evals;
       const double rtn = norm(rt);
       if (rtn < rn || h == kMaxHalvings || evals >= kMaxEvaluations) {
@@ -276,7 +286,7 @@ GeneralResult newton(const GeneralPlan& p, Closure& cl, X& x, bool unsettled = f
         rn = rtn;
         break;
       }
-      for (int i = 0; i < p.n; ++i) dx[i] *= 0.5;
+      for (int i = 0; i < kFunctions<S>; ++i) dx[i] *= 0.5;
     }
   }
 }
@@ -329,20 +339,22 @@ X other_assembly(const GeneralPlan& p, const Vec3& fixed, const X& x) {
 }
 
 // Moves a closed solution x to the assembly the variant asks for.
+template <bool S>
 void pick_assembly(const GeneralPlan& p, Closure& cl, int variant, X& x) {
   if (p.rule == BranchRule::none || first_assembly(p, x) == (variant == 1)) return;
   X m = other_assembly(p, cl.fixed, x);
-  if (newton(p, cl, m) == GeneralResult::closed) x = m;
+  if (newton<S>(p, cl, m) == GeneralResult::closed) x = m;
 }
 
 // Reports the contour open at the functions' current values: the gap r is
 // best closed by the carrier vector with the largest |r·u|, lengthened by −r·u.
+template <bool S>
 void report_open(const GeneralPlan& p, Closure& cl, Close_Contur& close) {
-  const Vec3 r = residual(p, cl, get_x(p));
+  const Vec3 r = residual<S>(p, cl, get_x(p));
   double best = -1;
   close.open = 1;
   for (int k = 0; k < p.n_carrier; ++k) {
-    const Vec3 u = direction(*p.carrier[k].rec, p.spatial);
+    const Vec3 u = direction(*p.carrier[k].rec, S);
     const double along = r[0] * u[0] + r[1] * u[1] + r[2] * u[2];
     if (!(std::abs(along) > best)) continue;
     best = std::abs(along);
@@ -433,8 +445,11 @@ GeneralPlan plan_general(int space_mode, VecList list, const Functions& fn, Vect
   return p;
 }
 
-GeneralResult general_close(const GeneralPlan& p, const GeneralStep& step, Close_Contur& close) {
-  if (p.why != Dependence::none) return GeneralResult::not_converged;
+namespace {
+
+// One position of the general closing, in space (S) or in the plane.
+template <bool S>
+GeneralResult close_position(const GeneralPlan& p, const GeneralStep& step, Close_Contur& close) {
   if (step.restart) {
     X start{};
     for (int i = 0; i < p.n; ++i) start[i] = p.fn[i].start;
@@ -444,24 +459,31 @@ GeneralResult general_close(const GeneralPlan& p, const GeneralStep& step, Close
   Closure cl = closure_of(p);
   X x = before;
   GeneralResult result = GeneralResult::not_converged;
-  if (step.predict && predicted(p, step, cl.size, x)) result = newton(p, cl, x);
+  if (step.predict && predicted(p, step, cl.size, x)) result = newton<S>(p, cl, x);
   // Without a prediction, or when it led nowhere, from the previous values.
   if (result != GeneralResult::closed) {
     x = before;
-    result = newton(p, cl, x, step.select);
+    result = newton<S>(p, cl, x, step.select);
   }
   if (result != GeneralResult::closed) {
     set_x(p, before);
-    report_open(p, cl, close);
+    report_open<S>(p, cl, close);
     return result;
   }
-  if (step.select) pick_assembly(p, cl, step.variant, x);
-  for (int i = 0; i < p.n; ++i)
+  if (step.select) pick_assembly<S>(p, cl, step.variant, x);
+  for (int i = 0; i < kFunctions<S>; ++i)
     if (p.fn[i].par != kParL) x[i] = norm_angle(x[i]);
   set_x(p, x);
   carry_directions(p, cl);
   close.open = 0;
   return GeneralResult::closed;
+}
+
+}  // namespace
+
+GeneralResult general_close(const GeneralPlan& p, const GeneralStep& step, Close_Contur& close) {
+  if (p.why != Dependence::none) return GeneralResult::not_converged;
+  return p.spatial ? close_position<true>(p, step, close) : close_position<false>(p, step, close);
 }
 
 }  // namespace arkn
