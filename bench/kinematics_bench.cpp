@@ -34,17 +34,21 @@ std::unique_ptr<arkn::MODEL> load_example(benchmark::State& state, const char* n
   return model;
 }
 
-void cycle(benchmark::State& state, const char* name) {
-  auto model = load_example(state, name);
-  if (!model) return;
-  const int positions = arkn::pos_count(*model);
+// Full cycles of the model, timed; per_position = cycle time / positions.
+void run_cycles(benchmark::State& state, arkn::MODEL& model) {
+  const int positions = arkn::pos_count(model);
   for (auto _ : state) {
-    arkn::run_cycle(*model);
-    benchmark::DoNotOptimize(model->vectors.data());
+    arkn::run_cycle(model);
+    benchmark::DoNotOptimize(model.vectors.data());
     benchmark::ClobberMemory();
   }
   state.counters["per_position"] = benchmark::Counter(
       positions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void cycle(benchmark::State& state, const char* name) {
+  auto model = load_example(state, name);
+  if (model) run_cycles(state, *model);
 }
 
 // The cycle with the last position current before it: the records of the
@@ -201,14 +205,7 @@ void general_cycle(benchmark::State& state, std::string_view name) {
     state.SkipWithError("no such mechanism");
     return;
   }
-  const int positions = arkn::pos_count(*model);
-  for (auto _ : state) {
-    arkn::run_cycle(*model);
-    benchmark::DoNotOptimize(model->vectors.data());
-    benchmark::ClobberMemory();
-  }
-  state.counters["per_position"] = benchmark::Counter(
-      positions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  run_cycles(state, *model);
 }
 
 BENCHMARK_CAPTURE(general_cycle, spatial_slider, "spatial_slider");
