@@ -57,8 +57,9 @@ Closing module_closing(const CONTUR& c, const ContourPlan& p, bool spatial) {
 }
 
 // A planar module's own vectors (the ones its sum leaves out), module 11's
-// closing vector, and the other listed vectors, resolved once. The own vectors are user vectors (module_closing
-// checked), so they are inside the model's table.
+// closing vector, and the other listed vectors, resolved once. The own
+// vectors are user vectors (module_closing checked), so they are inside the
+// model's table.
 void plan_module_vectors(MODEL& m, ContourPlan& p) {
   int own[2];
   switch (p.closing) {
