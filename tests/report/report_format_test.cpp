@@ -78,6 +78,16 @@ TEST(CompiledFormat, OtherFormatsAreLeftToVsnprintf) {
   expect_as_printf("%#g|%*d|%.3s", 1.0, 6, 42, "abcdef");
 }
 
+// Writes one line to the stream and the same line by snprintf to `expected`.
+template <class... Args>
+void write_both(StringReport& r, std::string& expected, const std::string& fmt, Args... args) {
+  r.printf(fmt.c_str(), args...);
+  char buf[4096];
+  const int n = std::snprintf(buf, sizeof buf, fmt.c_str(), args...);
+  ASSERT_GE(n, 0);
+  expected.append(buf, static_cast<std::size_t>(n));
+}
+
 // Fields and literal texts at the sizes where the whole moves of a line give
 // way to the checked path, at every offset of the line buffer: each line is
 // written after a prefix that shifts it, and must equal snprintf's.
@@ -92,27 +102,17 @@ TEST(CompiledFormat, FieldsAndTextsAroundTheShortMovesFormatAsPrintfDoes) {
     const std::string prefix(static_cast<std::size_t>(shift), 'p');
     for (double v : {0.0, -0.0, 1e15 / 3, -123456789012.25, 2.5e-7}) {
       for (const std::string& text : texts) {
-        char expected[4096];
         StringReport r;
         r.printf("%s", prefix.c_str());
+        std::string expected = prefix;
         const char* t = text.c_str();
-        r.printf(formats[0].c_str(), 7, -8, 9, 10, -11, 12, shift, shift, shift, shift, shift);
-        int n = std::snprintf(expected, sizeof expected, formats[0].c_str(), 7, -8, 9, 10, -11, 12,
-                              shift, shift, shift, shift, shift);
-        std::string all = prefix + std::string(expected, static_cast<std::size_t>(n));
-        r.printf(formats[1].c_str(), v, v, v, v);
-        n = std::snprintf(expected, sizeof expected, formats[1].c_str(), v, v, v, v);
-        all.append(expected, static_cast<std::size_t>(n));
-        r.printf(formats[2].c_str(), t, t, t, t, t, t);
-        n = std::snprintf(expected, sizeof expected, formats[2].c_str(), t, t, t, t, t, t);
-        all.append(expected, static_cast<std::size_t>(n));
-        r.printf(formats[3].c_str(), 'a', 'b', 'c');
-        n = std::snprintf(expected, sizeof expected, formats[3].c_str(), 'a', 'b', 'c');
-        all.append(expected, static_cast<std::size_t>(n));
-        r.printf(formats[4].c_str(), v, v, v, v, v);
-        n = std::snprintf(expected, sizeof expected, formats[4].c_str(), v, v, v, v, v);
-        all.append(expected, static_cast<std::size_t>(n));
-        ASSERT_EQ(r.text, all) << "shift " << shift << ", value " << v << ", text " << text.size();
+        const int k = shift;
+        write_both(r, expected, formats[0], 7, -8, 9, 10, -11, 12, k, k, k, k, k);
+        write_both(r, expected, formats[1], v, v, v, v);
+        write_both(r, expected, formats[2], t, t, t, t, t, t);
+        write_both(r, expected, formats[3], 'a', 'b', 'c');
+        write_both(r, expected, formats[4], v, v, v, v, v);
+        ASSERT_EQ(r.text, expected) << "shift " << shift << ", value " << v << ", text " << text.size();
       }
     }
   }
