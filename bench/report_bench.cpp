@@ -1,11 +1,13 @@
 // The report with every section, written into memory: the default model and
-// every example model of the build; and one table cell alone.
+// every example model of the build; one table cell alone; and the default
+// model's report turned into UTF-8.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "model/cp866.h"
 #include "model/model.h"
 #include "model/model_file.h"
 #include "report/report_body.h"
@@ -51,11 +53,24 @@ void report_cell(benchmark::State& state, double scale) {
   benchmark::DoNotOptimize(out.text.data());
 }
 
+// The default model's whole report turned from code page 866 into UTF-8, as
+// `arkn-batch report` writes it by default.
+void report_to_utf8(benchmark::State& state) {
+  auto m = std::make_unique<MODEL>();
+  std::string error;
+  select_sections(m->prn_op, "all", error);
+  StringReport out;
+  write_report_body(*m, out);
+  for (auto _ : state) benchmark::DoNotOptimize(cp866_to_utf8(out.text).data());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.text.size()));
+}
+
 // One benchmark for the default model and one per example model file.
 void register_models() {
   benchmark::RegisterBenchmark("report_cell/zero", report_cell, 0.0);
   benchmark::RegisterBenchmark("report_cell/ordinary", report_cell, 1.0);
   benchmark::RegisterBenchmark("report_cell/tiny", report_cell, 1e-17);
+  benchmark::RegisterBenchmark("report_utf8/default", report_to_utf8);
   benchmark::RegisterBenchmark("report_all/default", report_all_sections,
                                std::make_shared<const MODEL>())
       ->Unit(benchmark::kMillisecond);

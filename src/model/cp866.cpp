@@ -1,6 +1,8 @@
 #include "model/cp866.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace arkn {
 namespace {
@@ -129,15 +131,44 @@ bool is_layout(char ch) { return ch == '\t' || ch == '\n' || ch == '\r'; }
 
 }  // namespace
 
+namespace {
+
+// The UTF-8 text of every byte in its first bytes and their count in the
+// last: a character takes at most three. Built once, so that converting a
+// text (a whole report, say) costs one copy of four bytes per character.
+using Utf8Entry = std::array<char, 4>;
+
+const std::array<Utf8Entry, 256>& utf8_table() {
+  static const auto table = [] {
+    std::array<Utf8Entry, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      const char ch = static_cast<char>(b);
+      std::string text;
+      if (is_layout(ch)) text.push_back(ch);
+      else append_utf8(text, cp866_char(static_cast<std::uint8_t>(b)));
+      Utf8Entry& e = t[static_cast<std::size_t>(b)];
+      std::copy(text.begin(), text.end(), e.begin());
+      e[3] = static_cast<char>(text.size());
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
 std::string cp866_to_utf8(std::string_view cp) {
-  std::string out;
-  out.reserve(cp.size() * 2);
+  const std::array<Utf8Entry, 256>& table = utf8_table();
+  // Three bytes a character at most; the last one starts 3·(n − 1) bytes in
+  // at most, and its copy writes four.
+  std::string out(cp.size() * 3 + 1, '\0');
+  char* at = out.data();
   for (char ch : cp) {
-    if (is_layout(ch))
-      out.push_back(ch);
-    else
-      append_utf8(out, cp866_char(static_cast<std::uint8_t>(ch)));
+    const Utf8Entry& e = table[static_cast<std::uint8_t>(ch)];
+    std::memcpy(at, e.data(), e.size());
+    at += e[3];
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
 

@@ -37,6 +37,29 @@ TEST(Cp866, EveryByteRoundTrips) {
   }
 }
 
+TEST(Cp866, ATextIsItsCharactersOneAfterAnother) {
+  // Every byte, the nought too, twice over in one text.
+  std::string all, expected;
+  for (int round = 0; round < 2; ++round)
+    for (int b = 0; b < 256; ++b) {
+      const std::string one(1, static_cast<char>(b));
+      all += one;
+      expected += cp866_to_utf8(one);
+    }
+  EXPECT_EQ(cp866_to_utf8(all), expected);
+  // Plain text around one other byte at each place of an eight-byte block.
+  for (const char other : {'\x1F', '\x7F', '\x80', '\xFF', '\n'})
+    for (int at = 0; at < 20; ++at) {
+      std::string text(20, 'a');
+      text[static_cast<std::size_t>(at)] = other;
+      const std::string mid = cp866_to_utf8(std::string(1, other));
+      EXPECT_EQ(cp866_to_utf8(text), std::string(at, 'a') + mid + std::string(19 - at, 'a'))
+          << int(other) << " at " << at;
+    }
+  EXPECT_EQ(cp866_to_utf8(std::string(1, '\0')), std::string(1, '\0'));
+  EXPECT_EQ(cp866_to_utf8(""), "");
+}
+
 TEST(Cp866, LineBreaksOfATextStayLineBreaks) {
   bool ok = true;
   EXPECT_EQ(cp866_from_utf8("\n Сила\r\n\t", &ok), "\n \x91\xA8\xAB\xA0\r\n\t");
