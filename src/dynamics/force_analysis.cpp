@@ -196,31 +196,63 @@ void write_system(const MODEL& m, ForceAnalysis& fa, const Points& points) {
   }
 }
 
-// Solves a·x = b in place (x into b) by LU with partial pivoting; false when singular.
-bool solve(std::vector<double>& a, std::vector<double>& b, int n) {
+// The last column of each row of the system that is not zero; returns the
+// largest magnitude of all its coefficients.
+double find_row_ends(const std::vector<double>& a, int n, std::vector<int>& end) {
   double largest = 0;
-  for (double x : a) largest = std::max(largest, std::abs(x));
+  for (int i = 0; i < n; ++i) {
+    const double* row = a.data() + static_cast<std::ptrdiff_t>(i) * n;
+    end[i] = -1;
+    for (int j = 0; j < n; ++j) {
+      if (row[j] == 0) continue;
+      end[i] = j;
+      largest = std::max(largest, std::abs(row[j]));
+    }
+  }
+  return largest;
+}
+
+// Solves a·x = b in place (x into b) by LU with partial pivoting; false when
+// singular. The system is sparse: each row is worked only up to its last
+// column that is not zero (`end`, carried through the swaps and the fill-in),
+// so every operation left out is one on zeros and the result is the one of
+// the full elimination, bit for bit.
+bool solve(std::vector<double>& a, std::vector<double>& b, int n, std::vector<int>& end) {
+  const double largest = find_row_ends(a, n, end);
   if (!(largest > 0) || !std::isfinite(largest)) return false;
   for (int k = 0; k < n; ++k) {
+    double* ak = a.data() + static_cast<std::ptrdiff_t>(k) * n;
     int p = k;
-    for (int i = k + 1; i < n; ++i)
-      if (std::abs(a[i * n + k]) > std::abs(a[p * n + k])) p = i;
-    if (!(std::abs(a[p * n + k]) > kSingular * largest)) return false;
-    if (p != k) {
-      for (int j = 0; j < n; ++j) std::swap(a[k * n + j], a[p * n + j]);
-      std::swap(b[k], b[p]);
-    }
+    double best = std::abs(ak[k]);
     for (int i = k + 1; i < n; ++i) {
-      const double f = a[i * n + k] / a[k * n + k];
+      const double x = std::abs(a[i * n + k]);
+      if (x > best) p = i, best = x;
+    }
+    if (!(best > kSingular * largest)) return false;
+    if (p != k) {
+      // Columns before k are not read again: only the rest of the rows moves.
+      double* ap = a.data() + static_cast<std::ptrdiff_t>(p) * n;
+      for (int j = k, last = std::max(end[k], end[p]); j <= last; ++j) std::swap(ak[j], ap[j]);
+      std::swap(b[k], b[p]);
+      std::swap(end[k], end[p]);
+    }
+    const double pivot = ak[k];
+    const int last = end[k];
+    for (int i = k + 1; i < n; ++i) {
+      double* ai = a.data() + static_cast<std::ptrdiff_t>(i) * n;
+      if (ai[k] == 0) continue;
+      const double f = ai[k] / pivot;
       if (f == 0) continue;
-      for (int j = k; j < n; ++j) a[i * n + j] -= f * a[k * n + j];
+      for (int j = k; j <= last; ++j) ai[j] -= f * ak[j];
       b[i] -= f * b[k];
+      end[i] = std::max(end[i], last);
     }
   }
   for (int k = n - 1; k >= 0; --k) {
+    const double* ak = a.data() + static_cast<std::ptrdiff_t>(k) * n;
     double s = b[k];
-    for (int j = k + 1; j < n; ++j) s -= a[k * n + j] * b[j];
-    b[k] = s / a[k * n + k];
+    for (int j = k + 1; j <= end[k]; ++j) s -= ak[j] * b[j];
+    b[k] = s / ak[k];
   }
   for (int k = 0; k < n; ++k)
     if (!std::isfinite(b[k])) return false;
@@ -306,13 +338,13 @@ void analyse_forces(MODEL& m, int pos, ForceAnalysis& fa) {
   if (pos == 0 || !fa.assembled) assemble_forces(m, fa);
   if (!fa.readable || !all_closed(m)) return mark_undetermined(m, fa);
   if (fa.spatial) {
-    if (!write_spatial_system(m, pos, fa) || !solve(fa.a, fa.b, fa.n)) return mark_undetermined(m, fa);
+    if (!write_spatial_system(m, pos, fa) || !solve(fa.a, fa.b, fa.n, fa.row_end)) return mark_undetermined(m, fa);
     read_spatial_forces(m, fa);
   } else {
     Points points{};
     walk_position(m, pos, fa, points);
     write_system(m, fa, points);
-    if (!solve(fa.a, fa.b, fa.n)) return mark_undetermined(m, fa);
+    if (!solve(fa.a, fa.b, fa.n, fa.row_end)) return mark_undetermined(m, fa);
     read_forces(m, fa);
   }
   fa.determined = true;

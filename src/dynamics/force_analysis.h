@@ -141,6 +141,7 @@ struct ForceAnalysis {
   std::array<int, kMaxArg> drive_col{};   // unknown of each argument's driving load, −1 none
   std::array<int, kMaxArg> drive_row{};   // its equation when it drives only a tie's source, −1
   std::vector<double> a, b;               // the system, n×n row-major, and its right side
+  std::vector<int> row_end;               // the solve's scratch: each row's last column not zero
 
   // Result of the last position.
   bool determined = false;

@@ -370,6 +370,7 @@ void assemble_forces(const MODEL& m, ForceAnalysis& fa) {
   fa.n = rows;
   fa.a.assign(static_cast<std::size_t>(rows) * rows, 0.0);
   fa.b.assign(rows, 0.0);
+  fa.row_end.assign(rows, 0);
   fa.force.assign(fa.pairs.size(), {0, 0, 0, 0});
 }
 
