@@ -222,8 +222,16 @@ Outcome solve_contur(MODEL& m, const ContourPlan& p, int pos, double dt, bool de
 Outcome solve_planned(MODEL& m, const ContourPlan& p, int pos, double dt, bool exact) {
   if (!(exact && p.rates.on())) return solve_contur(m, p, pos, dt, true);
   CONTUR& c = m.conturs[p.index];
+  const int variant = effective_variant(c, pos);
+  // Chains of the contour's vectors that its functions do not drive (the
+  // plan allows no other here) take their values first, as the pre-pass
+  // evaluates them before a module.
+  if (p.links.n_chain > 0) {
+    const PrepassInput in{c, p.span(), m.space_mode, variant, args_in_use(m)};
+    run_links(in, p.links, Vectors(m.vectors));
+  }
   Outcome out;
-  out.rates_held = p.rates.pass(p, effective_variant(c, pos), c.close) == kSkipped;
+  out.rates_held = p.rates.pass(p, variant, c.close) == kSkipped;
   return out;
 }
 

@@ -141,13 +141,13 @@ OwnRates::Pass pass_of(Closing k) {
 
 OwnRates plan_own_rates(const ContourPlan& p) {
   OwnRates r;
-  if (p.closing == Closing::spatial_close && p.links.n_chain == 0 && p.links.n_hit == 0 &&
+  if (p.closing == Closing::spatial_close && p.links.n_hit == 0 &&
       p.derivs.n_fn == 3 && spatial_functions_of(p, p.own_vec[0])) {
     const VecList list = p.span();
     if (std::count(list.begin(), list.end(), p.own_vec[0]) == 1) r.pass = &spatial_with_rates;
     return r;
   }
-  if (!planar_module(p.closing) || p.links.n_chain > 0 || p.links.n_hit > 0 ||
+  if (!planar_module(p.closing) || p.links.n_hit > 0 ||
       p.derivs.n_fn != 2)
     return r;
   const Writes w = writes_of(p.closing);

@@ -19,8 +19,10 @@ namespace arkn {
 struct ContourPlan;
 
 // Whether a module solves its functions' rates itself, decided once for a
-// cycle: modules 1–4 and 11 without link chains, whose derivative functions
-// are the parameters the module writes, on own vectors listed once each.
+// cycle: modules 1–4 and 11 whose functions drive no link chain (chains
+// driven from outside the contour are evaluated before the pass), whose
+// derivative functions are the parameters the module writes, on own vectors
+// listed once each.
 struct OwnRates {
   // Closes the contour and stores the velocities and accelerations of its
   // functions. Returns kWritten, or kSkipped when the system is singular:

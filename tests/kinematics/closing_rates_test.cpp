@@ -131,6 +131,7 @@ const std::vector<Case>& own_rate_cases() {
       {"slider_driven_crank", &test::slider_driven_crank},
       {"closing_vector", &closing_vector},     {"scotch_yoke", &scotch_yoke},
       {"spatial_strut", &test::spatial_strut}, {"rocking_strut", &rocking_strut},
+      {"geared_slider (a chain from outside)", &test::geared_slider},
   };
   return all;
 }
@@ -209,8 +210,7 @@ TEST(ClosingRates, ContoursTheModuleCannotTakeKeepTheGeneralScheme) {
     return m;
   };
   const std::vector<Case> cases = {
-      {"geared_slider (links)", &test::geared_slider},
-      {"coupler_triangle (links)", &test::coupler_triangle},
+      {"coupler_triangle (its function drives a link)", &test::coupler_triangle},
       {"both lengths", lengths},
       {"listed twice", twice},
       {"three functions", spatial},
