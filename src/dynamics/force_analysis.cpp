@@ -202,33 +202,41 @@ double find_row_ends(const std::vector<double>& a, int n, std::vector<int>& end)
   double largest = 0;
   for (int i = 0; i < n; ++i) {
     const double* row = a.data() + static_cast<std::ptrdiff_t>(i) * n;
-    end[i] = -1;
+    int last = -1;
     for (int j = 0; j < n; ++j) {
-      if (row[j] == 0) continue;
-      end[i] = j;
-      largest = std::max(largest, std::abs(row[j]));
+      const double x = std::abs(row[j]);
+      largest = std::max(largest, x);
+      last = x != 0 ? j : last;
     }
+    end[i] = last;
   }
   return largest;
+}
+
+// The row from k on with the largest magnitude in column k, the first of equals.
+int pivot_row(const std::vector<double>& a, int n, int k) {
+  int p = k;
+  double best = std::abs(a[k * n + k]);
+  for (int i = k + 1; i < n; ++i) {
+    const double x = std::abs(a[i * n + k]);
+    if (x > best) p = i, best = x;
+  }
+  return p;
 }
 
 // Solves a·x = b in place (x into b) by LU with partial pivoting; false when
 // singular. The system is sparse: each row is worked only up to its last
 // column that is not zero (`end`, carried through the swaps and the fill-in),
-// so every operation left out is one on zeros and the result is the one of
-// the full elimination, bit for bit.
+// and the pivot of the next column is looked for while a column is
+// eliminated, so every operation left out is one on zeros and the result is
+// the one of the full elimination, bit for bit.
 bool solve(std::vector<double>& a, std::vector<double>& b, int n, std::vector<int>& end) {
   const double largest = find_row_ends(a, n, end);
   if (!(largest > 0) || !std::isfinite(largest)) return false;
+  int p = pivot_row(a, n, 0);
   for (int k = 0; k < n; ++k) {
     double* ak = a.data() + static_cast<std::ptrdiff_t>(k) * n;
-    int p = k;
-    double best = std::abs(ak[k]);
-    for (int i = k + 1; i < n; ++i) {
-      const double x = std::abs(a[i * n + k]);
-      if (x > best) p = i, best = x;
-    }
-    if (!(best > kSingular * largest)) return false;
+    if (!(std::abs(a[p * n + k]) > kSingular * largest)) return false;
     if (p != k) {
       // Columns before k are not read again: only the rest of the rows moves.
       double* ap = a.data() + static_cast<std::ptrdiff_t>(p) * n;
@@ -237,15 +245,20 @@ bool solve(std::vector<double>& a, std::vector<double>& b, int n, std::vector<in
       std::swap(end[k], end[p]);
     }
     const double pivot = ak[k];
-    const int last = end[k];
-    for (int i = k + 1; i < n; ++i) {
+    const int last = end[k], next = k + 1;
+    double best = 0;
+    for (int i = next; i < n; ++i) {
       double* ai = a.data() + static_cast<std::ptrdiff_t>(i) * n;
-      if (ai[k] == 0) continue;
-      const double f = ai[k] / pivot;
-      if (f == 0) continue;
-      for (int j = k; j <= last; ++j) ai[j] -= f * ak[j];
-      b[i] -= f * b[k];
-      end[i] = std::max(end[i], last);
+      if (ai[k] != 0) {
+        const double f = ai[k] / pivot;
+        if (f != 0) {
+          for (int j = k; j <= last; ++j) ai[j] -= f * ak[j];
+          b[i] -= f * b[k];
+          end[i] = std::max(end[i], last);
+        }
+      }
+      const double x = std::abs(ai[next]);
+      if (i == next || x > best) p = i, best = x;
     }
   }
   for (int k = n - 1; k >= 0; --k) {

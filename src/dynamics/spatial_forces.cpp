@@ -160,7 +160,9 @@ void add_on_coordinate(const MODEL& m, ForceAnalysis& fa, const EndLevers& ends,
 
 std::array<double, 3> unit_of(const MODEL& m, int v) {
   const Vector& h = m.vectors[valid_vec(v) ? v : 0];
-  const double a = h.par[kParA], b = is_spatial(m.space_mode) ? h.par[kParB] : 0;
+  const double a = h.par[kParA];
+  if (!is_spatial(m.space_mode)) return {std::cos(a), std::sin(a), 0};
+  const double b = h.par[kParB];
   return {std::cos(a) * std::cos(b), std::sin(a), std::cos(a) * std::sin(b)};
 }
 
