@@ -104,11 +104,10 @@ struct PairWriter {
 
   void at(int element, double s, int col, double ux, double uy, double moment) {
     if (element == 0 || fa.row[element] < 0) return;
-    double* a = fa.a.data();
-    const int n = fa.n, row = fa.row[element];
-    a[row * n + col] += s * ux;
-    a[(row + 1) * n + col] += s * uy;
-    a[(row + 2) * n + col] += s * (x[0] * uy - x[1] * ux + moment);
+    const int row = fa.row[element];
+    add_coefficient(fa, row, col, s * ux);
+    add_coefficient(fa, row + 1, col, s * uy);
+    add_coefficient(fa, row + 2, col, s * (x[0] * uy - x[1] * ux + moment));
   }
   void force(int col, std::array<double, 2> u) {
     at(p.after, 1, col, u[0], u[1], 0);
@@ -153,11 +152,10 @@ namespace {
 // length slides, or the coordinate's own equation.
 void add_on_coordinate(const MODEL& m, ForceAnalysis& fa, const Points& points, int v, int par,
                        int pair, int own_row, double c, int col) {
-  const int n = fa.n;
   if (own_row >= 0) {
-    fa.a[own_row * n + col] += c;
+    add_coefficient(fa, own_row, col, c);
   } else if (par == kParA) {
-    if (fa.row[v] >= 0) fa.a[(fa.row[v] + 2) * n + col] += c;
+    if (fa.row[v] >= 0) add_coefficient(fa, fa.row[v] + 2, col, c);
   } else if (pair >= 0) {
     const ForcePair& p = fa.pairs[pair];
     PairWriter w{fa, p, points[p.point]};
@@ -190,34 +188,25 @@ void write_system(const MODEL& m, ForceAnalysis& fa, const Points& points) {
   }
   for (int i = 0; i < arg_count(m); ++i) {
     const int v = m.args[i].vec;
-    if (fa.drive_row[i] >= 0) fa.a[fa.drive_row[i] * fa.n + fa.drive_col[i]] += 1;
+    if (fa.drive_row[i] >= 0) add_coefficient(fa, fa.drive_row[i], fa.drive_col[i], 1);
     if (fa.drive_col[i] < 0 || m.args[i].par % 3 != kParA || fa.row[v] < 0) continue;
-    fa.a[(fa.row[v] + 2) * fa.n + fa.drive_col[i]] += 1;
+    add_coefficient(fa, fa.row[v] + 2, fa.drive_col[i], 1);
   }
 }
 
-// The last column of each row of the system that is not zero; returns the
-// largest magnitude of all its coefficients.
-double find_row_ends(const std::vector<double>& a, int n, std::vector<int>& end) {
+// The largest magnitude of the written coefficients (all others are zero).
+double largest_written(const ForceAnalysis& fa) {
   double largest = 0;
-  for (int i = 0; i < n; ++i) {
-    const double* row = a.data() + static_cast<std::ptrdiff_t>(i) * n;
-    int last = -1;
-    for (int j = 0; j < n; ++j) {
-      const double x = std::abs(row[j]);
-      largest = std::max(largest, x);
-      last = x != 0 ? j : last;
-    }
-    end[i] = last;
-  }
+  for (int at : fa.written) largest = std::max(largest, std::abs(fa.a[static_cast<std::size_t>(at)]));
   return largest;
 }
 
-// The row from k on with the largest magnitude in column k, the first of equals.
-int pivot_row(const std::vector<double>& a, int n, int k) {
+// The row from k on with the largest magnitude in column k, the first of
+// equals; the rows below `reach` hold zeros there.
+int pivot_row(const std::vector<double>& a, int n, int k, int reach) {
   int p = k;
   double best = std::abs(a[k * n + k]);
-  for (int i = k + 1; i < n; ++i) {
+  for (int i = k + 1; i <= reach; ++i) {
     const double x = std::abs(a[i * n + k]);
     if (x > best) p = i, best = x;
   }
@@ -226,14 +215,20 @@ int pivot_row(const std::vector<double>& a, int n, int k) {
 
 // Solves a·x = b in place (x into b) by LU with partial pivoting; false when
 // singular. The system is sparse: each row is worked only up to its last
-// column that is not zero (`end`, carried through the swaps and the fill-in),
-// and the pivot of the next column is looked for while a column is
-// eliminated, so every operation left out is one on zeros and the result is
-// the one of the full elimination, bit for bit.
-bool solve(std::vector<double>& a, std::vector<double>& b, int n, std::vector<int>& end) {
-  const double largest = find_row_ends(a, n, end);
+// written column (`end`, carried through the swaps and the fill-in), each
+// column only down to its reach, and the pivot of the next column is looked
+// for while a column is eliminated, so every operation left out is one on
+// zeros and the result is the one of the full elimination, bit for bit.
+bool solve(ForceAnalysis& fa) {
+  std::vector<double>& a = fa.a;
+  std::vector<double>& b = fa.b;
+  std::vector<int>& end = fa.row_end;
+  const int n = fa.n;
+  const double largest = largest_written(fa);
   if (!(largest > 0) || !std::isfinite(largest)) return false;
-  int p = pivot_row(a, n, 0);
+  std::copy(fa.written_end.begin(), fa.written_end.end(), end.begin());
+  const std::vector<int>& reach = fa.col_reach;
+  int p = pivot_row(a, n, 0, reach[0]);
   for (int k = 0; k < n; ++k) {
     double* ak = a.data() + static_cast<std::ptrdiff_t>(k) * n;
     if (!(std::abs(a[p * n + k]) > kSingular * largest)) return false;
@@ -245,9 +240,10 @@ bool solve(std::vector<double>& a, std::vector<double>& b, int n, std::vector<in
       std::swap(end[k], end[p]);
     }
     const double pivot = ak[k];
-    const int last = end[k], next = k + 1;
+    const int last = end[k], next = k + 1, lowest = next < n ? reach[next] : k;
     double best = 0;
-    for (int i = next; i < n; ++i) {
+    p = next;
+    for (int i = next; i <= lowest; ++i) {
       double* ai = a.data() + static_cast<std::ptrdiff_t>(i) * n;
       if (ai[k] != 0) {
         const double f = ai[k] / pivot;
@@ -346,18 +342,39 @@ bool all_closed(const MODEL& m) {
 
 }  // namespace
 
+void note_written(ForceAnalysis& fa, int r, int c) {
+  fa.written.push_back(r * fa.n + c);
+  if (c > fa.written_end[r]) fa.written_end[r] = c;
+}
+
+bool solve_system(ForceAnalysis& fa) { return solve(fa); }
+
+void close_pattern(ForceAnalysis& fa) {
+  if (fa.pattern_known) return;
+  fa.pattern_known = true;
+  const int n = fa.n;
+  std::fill(fa.col_reach.begin(), fa.col_reach.end(), -1);
+  for (int at : fa.written) fa.col_reach[at % n] = std::max(fa.col_reach[at % n], at / n);
+  // The elimination of column k works rows down to k's reach and fills later
+  // columns only there; the row swaps stay there too.
+  for (int j = 1; j < n; ++j) fa.col_reach[j] = std::max(fa.col_reach[j], fa.col_reach[j - 1]);
+}
+
 void analyse_forces(MODEL& m, int pos, ForceAnalysis& fa) {
   pos = std::clamp(pos, 0, kMaxPos - 1);
   if (pos == 0 || !fa.assembled) assemble_forces(m, fa);
   if (!fa.readable || !all_closed(m)) return mark_undetermined(m, fa);
   if (fa.spatial) {
-    if (!write_spatial_system(m, pos, fa) || !solve(fa.a, fa.b, fa.n, fa.row_end)) return mark_undetermined(m, fa);
+    const bool in_plane = write_spatial_system(m, pos, fa);
+    close_pattern(fa);
+    if (!in_plane || !solve_system(fa)) return mark_undetermined(m, fa);
     read_spatial_forces(m, fa);
   } else {
     Points points{};
     walk_position(m, pos, fa, points);
     write_system(m, fa, points);
-    if (!solve(fa.a, fa.b, fa.n, fa.row_end)) return mark_undetermined(m, fa);
+    close_pattern(fa);
+    if (!solve_system(fa)) return mark_undetermined(m, fa);
     read_forces(m, fa);
   }
   fa.determined = true;

@@ -141,13 +141,35 @@ struct ForceAnalysis {
   std::array<int, kMaxArg> drive_col{};   // unknown of each argument's driving load, −1 none
   std::array<int, kMaxArg> drive_row{};   // its equation when it drives only a tie's source, −1
   std::vector<double> a, b;               // the system, n×n row-major, and its right side
-  std::vector<int> row_end;               // the solve's scratch: each row's last column not zero
+  // The coefficients a position writes (the same every position of a cycle,
+  // recorded at the first), each row's last written column, each column's
+  // last row that the elimination can make other than zero, and the solve's
+  // scratch: each row's last column that can be other than zero.
+  bool pattern_known = false;
+  std::vector<int> written;
+  std::vector<int> written_end, col_reach, row_end;
 
   // Result of the last position.
   bool determined = false;
   std::vector<std::array<double, 4>> force;  // per pair: fx, fy, fz, moment on `after`
   std::array<double, kMaxArg> drive{};       // driving moment (N·m) or force (N) per argument
 };
+
+// Notes the coefficient of row r, column c among those a position writes.
+void note_written(ForceAnalysis& fa, int r, int c);
+
+// Adds x to the coefficient of row r, column c of the system.
+inline void add_coefficient(ForceAnalysis& fa, int r, int c, double x) {
+  fa.a[static_cast<std::size_t>(r) * fa.n + c] += x;
+  if (!fa.pattern_known) note_written(fa, r, c);
+}
+
+// Takes the coefficients written so far as the pattern of every position
+// until the next assembly.
+void close_pattern(ForceAnalysis& fa);
+
+// Solves the written system, the unknowns into fa.b; false when it is singular.
+bool solve_system(ForceAnalysis& fa);
 
 // The rate f'(s) of a tie's dependent to its source at the position, as the
 // kinematics carries the link (a "/" by 1e-5 or less and a power the reals do

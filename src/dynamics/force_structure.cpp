@@ -370,7 +370,11 @@ void assemble_forces(const MODEL& m, ForceAnalysis& fa) {
   fa.n = rows;
   fa.a.assign(static_cast<std::size_t>(rows) * rows, 0.0);
   fa.b.assign(rows, 0.0);
-  fa.row_end.assign(rows, 0);
+  fa.row_end.assign(rows, -1);
+  fa.written_end.assign(rows, -1);
+  fa.col_reach.assign(rows, -1);
+  fa.written.clear();
+  fa.pattern_known = false;
   fa.force.assign(fa.pairs.size(), {0, 0, 0, 0});
 }
 

@@ -46,6 +46,14 @@ void add_generalized(const ForceAnalysis& fa, int v, const Vec3& f, const Levers
   if (fa.turns[v] & 2) at[r * stride] += s * dot(f, lv[1]);
 }
 
+// Notes column col of every equation of element v (those add_generalized
+// writes) among the written coefficients.
+void note_element_column(ForceAnalysis& fa, int v, int col) {
+  if (fa.pattern_known || !valid_vec(v) || fa.row[v] < 0) return;
+  const int rows = fa.dims + (fa.turns[v] & 1) + (fa.turns[v] >> 1 & 1);
+  for (int r = fa.row[v]; r < fa.row[v] + rows; ++r) note_written(fa, r, col);
+}
+
 // The row of element v's equation for angle par (A or B), or −1.
 int angle_row(const ForceAnalysis& fa, int v, int par) {
   if (!valid_vec(v) || fa.row[v] < 0) return -1;
@@ -138,6 +146,8 @@ void write_column(ForceAnalysis& fa, const EndLevers& ends, const ForcePair& p, 
   double* at = fa.a.data() + col;
   add_generalized(fa, p.after, u, p.after_end ? ends[p.after] : Levers{}, 1, at, fa.n);
   add_generalized(fa, p.before, u, p.before_end ? ends[p.before] : Levers{}, -1, at, fa.n);
+  note_element_column(fa, p.after, col);
+  note_element_column(fa, p.before, col);
 }
 
 // Adds c times a unit generalized force on parameter par of vector v to column
@@ -146,10 +156,10 @@ void write_column(ForceAnalysis& fa, const EndLevers& ends, const ForcePair& p, 
 void add_on_coordinate(const MODEL& m, ForceAnalysis& fa, const EndLevers& ends, int v, int par,
                        int pair, int own_row, double c, int col) {
   if (own_row >= 0) {
-    fa.a[own_row * fa.n + col] += c;
+    add_coefficient(fa, own_row, col, c);
   } else if (par != kParL) {
     const int r = angle_row(fa, v, par);
-    if (r >= 0) fa.a[r * fa.n + col] += c;
+    if (r >= 0) add_coefficient(fa, r, col, c);
   } else if (pair >= 0) {
     const ForcePair& p = fa.pairs[pair];
     write_column(fa, ends, p, col, times(c, drive_direction(m, p)));
@@ -188,9 +198,9 @@ bool write_spatial_system(const MODEL& m, int pos, ForceAnalysis& fa) {
       add_on_coordinate(m, fa, ends, t.src_vec, t.src_par, t.src_pair, t.src_row, -tie_rate(m, t), t.col);
   }
   for (int i = 0; i < arg_count(m); ++i) {
-    if (fa.drive_row[i] >= 0) fa.a[fa.drive_row[i] * fa.n + fa.drive_col[i]] += 1;
+    if (fa.drive_row[i] >= 0) add_coefficient(fa, fa.drive_row[i], fa.drive_col[i], 1);
     const int r = fa.drive_col[i] < 0 ? -1 : angle_row(fa, m.args[i].vec, m.args[i].par % 3);
-    if (r >= 0) fa.a[r * fa.n + fa.drive_col[i]] += 1;
+    if (r >= 0) add_coefficient(fa, r, fa.drive_col[i], 1);
   }
   return !(sums.off_plane > kOffPlane * sums.total);
 }
