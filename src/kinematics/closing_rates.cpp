@@ -127,7 +127,7 @@ bool spatial_functions_of(const ContourPlan& p, int u) {
   return true;
 }
 
-// The pass of a planar module's closing.
+// The pass of a planar module.
 OwnRates::Pass pass_of(Closing k) {
   switch (k) {
     case Closing::close_vector: return &with_rates<Closing::close_vector>;
@@ -141,15 +141,13 @@ OwnRates::Pass pass_of(Closing k) {
 
 OwnRates plan_own_rates(const ContourPlan& p) {
   OwnRates r;
-  if (p.closing == Closing::spatial_close && p.links.n_hit == 0 &&
-      p.derivs.n_fn == 3 && spatial_functions_of(p, p.own_vec[0])) {
+  if (p.closing == Closing::spatial_close && p.links.n_hit == 0 && p.derivs.n_fn == 3 &&
+      spatial_functions_of(p, p.own_vec[0])) {
     const VecList list = p.span();
     if (std::count(list.begin(), list.end(), p.own_vec[0]) == 1) r.pass = &spatial_with_rates;
     return r;
   }
-  if (!planar_module(p.closing) || p.links.n_hit > 0 ||
-      p.derivs.n_fn != 2)
-    return r;
+  if (!planar_module(p.closing) || p.links.n_hit > 0 || p.derivs.n_fn != 2) return r;
   const Writes w = writes_of(p.closing);
   const VecList list = p.span();
   for (int j = 0; j < (w.one_vector ? 1 : 2); ++j)
