@@ -10,12 +10,10 @@
 namespace arkn {
 namespace {
 
-constexpr double kPlanarSingular = 1e-9;   // |det| of the 2 × 2 system taken as singular
-
 using Slot = DerivPlan::Slot;
 using Own = RateFlags;
 
-
+// The rates of vector v that are functions of plan p; none without a plan.
 inline Own own_rates(const DerivPlan* p, int v) {
   Own o{false, false, false};
   if (!p) return o;
@@ -58,13 +56,8 @@ std::size_t planar_entries(VecList list, std::size_t from, Vectors vectors, cons
 // Σ V·e + L·Q·n, leaving out the rates of the functions.
 Vec3 planar_rate(const PlanarEntry* e, std::size_t n) {
   Vec3 r{};
-  for (std::size_t i = 0; i < n; ++i) {
-    const Vector& x = *e[i].x;
-    const double ve = e[i].own.l ? 0 : x.vel[kParL];
-    const double vn = e[i].own.a ? 0 : x.par[kParL] * x.vel[kParA];
-    r[0] += ve * e[i].c - vn * e[i].s;
-    r[1] += ve * e[i].s + vn * e[i].c;
-  }
+  for (std::size_t i = 0; i < n; ++i)
+    add_carrier_rate(*e[i].x, e[i].c, e[i].s, e[i].own.l, e[i].own.a, r);
   return r;
 }
 
@@ -73,24 +66,19 @@ Vec3 planar_rate(const PlanarEntry* e, std::size_t n) {
 // stand, so the functions' own velocities must be solved already.
 Vec3 planar_accel(const PlanarEntry* e, std::size_t n) {
   Vec3 r{};
-  for (std::size_t i = 0; i < n; ++i) {
-    const Vector& x = *e[i].x;
-    const double l = x.par[kParL], vl = x.vel[kParL], q = x.vel[kParA];
-    const double ae = (e[i].own.l ? 0 : x.acc[kParL]) - l * q * q;
-    const double an = 2 * vl * q + (e[i].own.a ? 0 : l * x.acc[kParA]);
-    r[0] += ae * e[i].c - an * e[i].s;
-    r[1] += ae * e[i].s + an * e[i].c;
-  }
+  for (std::size_t i = 0; i < n; ++i)
+    add_carrier_accel(*e[i].x, e[i].c, e[i].s, e[i].own.l, e[i].own.a, r);
   return r;
 }
 
-// The planar sums over the whole list, slice by slice.
-template <class Sum>
-Vec3 planar_terms(VecList list, Vectors vectors, const DerivPlan* skip, Sum sum) {
+// The sums over the whole list, slice by slice: `entries` fills the entries
+// of list[from, from + kSlice), `sum` adds up their terms.
+template <class Entry, class Entries, class Sum>
+Vec3 sliced_terms(VecList list, Vectors vectors, const DerivPlan* skip, Entries entries, Sum sum) {
   Vec3 r{};
-  PlanarEntry e[kSlice];
+  Entry e[kSlice];
   for (std::size_t from = 0; from < list.size(); from += kSlice) {
-    const Vec3 part = sum(e, planar_entries(list, from, vectors, skip, e));
+    const Vec3 part = sum(e, entries(list, from, vectors, skip, e));
     for (int k = 0; k < 3; ++k) r[k] += part[k];
   }
   return r;
@@ -132,26 +120,16 @@ Vec3 spatial_accel(const SpatialEntry* en, std::size_t n) {
   return r;
 }
 
-// The spatial sums over the whole list, slice by slice.
-template <class Sum>
-Vec3 spatial_terms(VecList list, Vectors vectors, const DerivPlan* skip, Sum sum) {
-  Vec3 r{};
-  SpatialEntry e[kSlice];
-  for (std::size_t from = 0; from < list.size(); from += kSlice) {
-    const Vec3 part = sum(e, spatial_entries(list, from, vectors, skip, e));
-    for (int k = 0; k < 3; ++k) r[k] += part[k];
-  }
-  return r;
-}
-
 Vec3 rate_terms(const DerivPlan& c, VecList list, Vectors vectors, const DerivPlan* skip) {
-  if (c.n_fn == 3) return spatial_terms(list, vectors, skip, spatial_rate);
-  return planar_terms(list, vectors, skip, planar_rate);
+  if (c.n_fn == 3)
+    return sliced_terms<SpatialEntry>(list, vectors, skip, spatial_entries, spatial_rate);
+  return sliced_terms<PlanarEntry>(list, vectors, skip, planar_entries, planar_rate);
 }
 
 Vec3 accel_terms(const DerivPlan& c, VecList list, Vectors vectors, const DerivPlan* skip) {
-  if (c.n_fn == 3) return spatial_terms(list, vectors, skip, spatial_accel);
-  return planar_terms(list, vectors, skip, planar_accel);
+  if (c.n_fn == 3)
+    return sliced_terms<SpatialEntry>(list, vectors, skip, spatial_entries, spatial_accel);
+  return sliced_terms<PlanarEntry>(list, vectors, skip, planar_entries, planar_accel);
 }
 
 // Column of a function (planar: B = 0 and the z row dropped).

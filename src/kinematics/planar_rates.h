@@ -10,6 +10,8 @@
 
 namespace arkn {
 
+inline constexpr double kPlanarSingular = 1e-9;  // |det| of the 2 × 2 system taken as singular
+
 // The terms of a vector none of whose rates is a function, direction (c, s).
 inline void add_known_rates(const Vector& x, double c, double s, Vec3& rv, Vec3& ra) {
   const double len = x.par[kParL], vl = x.vel[kParL], q = x.vel[kParA];
@@ -51,11 +53,10 @@ struct PairSystem {
 // and nothing to solve, when |M| ≤ 1e-9.
 inline bool pair_system(const DerivPlan::Slot& f0, const DerivPlan::Slot& f1,
                         const TwoDirections& dir, PairSystem& k) {
-  constexpr double kSingular = 1e-9;
   k.m0 = planar_partial(f0.par, f0.rec->par[kParL], dir.c[0], dir.s[0]);
   k.m1 = planar_partial(f1.par, f1.rec->par[kParL], dir.c[1], dir.s[1]);
   const double det = k.m0[0] * k.m1[1] - k.m1[0] * k.m0[1];
-  if (!(std::abs(det) > kSingular)) return false;
+  if (!(std::abs(det) > kPlanarSingular)) return false;
   k.inv = 1 / det;
   return true;
 }
